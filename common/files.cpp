@@ -1,0 +1,48 @@
+#include "common/files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <fstream>
+#include <system_error>
+
+namespace varnok {
+namespace {
+
+bool write_all(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error || size > max_bytes) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::ifstream file(path, std::ios::binary);
+    if (!file.read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+void atomic_write_bytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::string temporary = path.string() + ".XXXXXX";
+    const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
+
+    const bool replaced =
+        write_all(file, bytes) && ::fsync(file) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
+    const int error = errno;
+    ::close(file);
+    if (replaced) return;
+    ::unlink(temporary.c_str());
+    throw std::system_error(error, std::generic_category(), path.string());
+}
+
+}  // namespace varnok

@@ -1,0 +1,127 @@
+#include "common/text.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+
+namespace varnok {
+namespace {
+
+constexpr std::string_view WHITE_SPACE[] = {
+    " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\u0085", "\u00a0", "\u1680",
+    "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006", "\u2007", "\u2008",
+    "\u2009", "\u200a", "\u2028", "\u2029", "\u202f", "\u205f", "\u3000"};
+
+bool starts_character(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
+
+bool is_unreserved(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+std::string form_escape(std::string_view text) {
+    return replace_all(percent_encode(text, " "), " ", "+");
+}
+
+std::string form_unescape(std::string_view text) {
+    return percent_decode(replace_all(text, "+", " "));
+}
+
+}  // namespace
+
+std::string trim(std::string_view text) {
+    for (std::size_t before = 0; before != text.size();) {
+        before = text.size();
+        for (const std::string_view space : WHITE_SPACE) {
+            if (text.starts_with(space)) text.remove_prefix(space.size());
+            if (text.ends_with(space)) text.remove_suffix(space.size());
+        }
+    }
+    return std::string(text);
+}
+
+std::string trim_end(std::string_view text, char c) {
+    return std::string(text.substr(0, text.find_last_not_of(c) + 1));
+}
+
+std::string to_lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c += 'a' - 'A';
+    return lower;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+    std::string result;
+    for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos;
+         text.remove_prefix(at + from.size()))
+        result.append(text.substr(0, at)).append(to);
+    return result.append(text);
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    for (std::size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1))
+        pieces.emplace_back(text.substr(0, at));
+    pieces.emplace_back(text);
+    return pieces;
+}
+
+std::size_t utf8_length(std::string_view text) {
+    return std::ranges::count_if(text, starts_character);
+}
+
+std::string utf8_prefix(std::string_view text, std::size_t count) {
+    const auto end =
+        std::ranges::find_if(text, [&](char byte) { return starts_character(byte) && count-- == 0; });
+    return {text.begin(), end};
+}
+
+std::string percent_encode(std::string_view text, std::string_view safe) {
+    std::string encoded;
+    for (const char c : text) {
+        if (is_unreserved(c) || safe.find(c) != safe.npos)
+            encoded += c;
+        else
+            encoded += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return encoded;
+}
+
+std::string percent_decode(std::string_view text) {
+    std::string decoded;
+    while (!text.empty()) {
+        unsigned char byte = 0;
+        const bool escape =
+            text.size() >= 3 && text.front() == '%' &&
+            std::from_chars(text.data() + 1, text.data() + 3, byte, 16).ptr == text.data() + 3;
+        decoded += escape ? static_cast<char>(byte) : text.front();
+        text.remove_prefix(escape ? 3 : 1);
+    }
+    return decoded;
+}
+
+std::string form_encode(const FormFields& fields) {
+    std::string query;
+    for (const auto& [name, value] : fields) {
+        if (!query.empty()) query += '&';
+        query += form_escape(name) + '=' + form_escape(value);
+    }
+    return query;
+}
+
+FormFields form_decode(std::string_view query) {
+    FormFields fields;
+    for (const std::string& pair : split(query, '&')) {
+        if (pair.empty()) continue;
+        const std::size_t equals = pair.find('=');
+        fields.emplace_back(form_unescape(pair.substr(0, equals)),
+                            equals == pair.npos ? "" : form_unescape(pair.substr(equals + 1)));
+    }
+    return fields;
+}
+
+}  // namespace varnok

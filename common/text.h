@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+/// Small operations on UTF-8 text.
+namespace varnok {
+
+/// Without the white space at both ends, Unicode's included (input methods produce U+3000).
+std::string trim(std::string_view text);
+
+/// Without any trailing `c`.
+std::string trim_end(std::string_view text, char c);
+
+/// Only ASCII letters change.
+std::string to_lower(std::string_view text);
+
+constexpr bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
+
+/// The pieces between separators, empty ones included.
+std::vector<std::string> split(std::string_view text, char separator);
+
+/// The number of characters, and the first `count` of them.
+std::size_t utf8_length(std::string_view text);
+std::string utf8_prefix(std::string_view text, std::size_t count);
+
+/// Escapes every byte but letters, digits, "-._~" and those in `safe`.
+std::string percent_encode(std::string_view text, std::string_view safe = {});
+
+/// A malformed escape stays as it is.
+std::string percent_decode(std::string_view text);
+
+/// The pairs of a query string or form body, in order.
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+/// application/x-www-form-urlencoded: a blank travels as "+".
+std::string form_encode(const FormFields& fields);
+FormFields form_decode(std::string_view query);
+
+}  // namespace varnok

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+/// Every test starts in a new, empty HOME, with no display, no sound card and only loopback addresses.
+/// What it does to the environment is undone afterwards.
+namespace varnok::test {
+
+std::filesystem::path home_dir();
+
+/// The root of the checkout, and the folder that holds the built programs.
+std::filesystem::path source_dir();
+std::filesystem::path program_dir();
+
+/// Makes the folders on the way.
+void write_file(const std::filesystem::path& path, std::string_view bytes);
+
+/// An executable shell script `name` in a folder at the front of PATH.
+void stub_command(std::string_view name, std::string_view script);
+
+}  // namespace varnok::test

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "widgets/scene/color.h"
+
+/// The markup of labels: `[b]`, `[u]`, `[color=rrggbb]` (with or without "#" and alpha) and `[ref=target]`,
+/// each closed by `[/b]` and so on. `&bl;`, `&br;` and `&amp;` stand for "[", "]" and "&". Anything else
+/// shows as it is written.
+namespace varnok::ui {
+
+/// Makes outside text safe to put into markup.
+std::string escape_markup(std::string_view text);
+
+/// A stretch of text in one style.
+struct TextRun {
+    std::string text;
+    bool bold = false;
+    bool underline = false;
+    std::optional<Color> color;
+    std::optional<std::string> ref;
+
+    bool operator==(const TextRun&) const = default;
+};
+
+std::vector<TextRun> parse_markup(std::string_view markup);
+
+}  // namespace varnok::ui

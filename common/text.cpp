@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 
 namespace varnok {
@@ -15,6 +16,23 @@ constexpr std::string_view WHITE_SPACE[] = {
 
 bool starts_character(char byte) {
     return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
+
+/// The length of the well-formed character that `bytes` begins with, or 0.
+std::size_t character_length(std::string_view bytes) {
+    constexpr char32_t SMALLEST[] = {0, 0, 0x80, 0x800, 0x10000};
+    const auto lead = static_cast<unsigned char>(bytes.front());
+    const std::size_t length = std::countl_one(lead);
+    if (length == 0) return 1;
+    if (length == 1 || length > 4 || length > bytes.size()) return 0;
+
+    char32_t code = lead & (0x7f >> length);
+    for (const char byte : bytes.substr(1, length - 1)) {
+        if (starts_character(byte)) return 0;
+        code = code << 6 | (byte & 0x3f);
+    }
+    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
+    return code >= SMALLEST[length] && code <= 0x10ffff && !surrogate ? length : 0;
 }
 
 bool is_unreserved(char c) {
@@ -78,6 +96,16 @@ std::string utf8_prefix(std::string_view text, std::size_t count) {
     const auto end =
         std::ranges::find_if(text, [&](char byte) { return starts_character(byte) && count-- == 0; });
     return {text.begin(), end};
+}
+
+std::string drop_invalid_utf8(std::string_view bytes) {
+    std::string text;
+    while (!bytes.empty()) {
+        const std::size_t length = character_length(bytes);
+        text += bytes.substr(0, length);
+        bytes.remove_prefix(std::max<std::size_t>(length, 1));
+    }
+    return text;
 }
 
 std::string percent_encode(std::string_view text, std::string_view safe) {

@@ -30,6 +30,9 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::size_t utf8_length(std::string_view text);
 std::string utf8_prefix(std::string_view text, std::size_t count);
 
+/// Without the bytes that belong to no well-formed character.
+std::string drop_invalid_utf8(std::string_view bytes);
+
 /// Escapes every byte but letters, digits, "-._~" and those in `safe`.
 std::string percent_encode(std::string_view text, std::string_view safe = {});
 

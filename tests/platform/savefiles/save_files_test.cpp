@@ -1,0 +1,90 @@
+#include "platform/savefiles/save_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "platform/system/environment.h"
+#include "tests/support/main/sandbox.h"
+
+namespace varnok::platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(UserDir, FollowsEachPlatformsConvention) {
+    set_env("HOME", "/h");
+    EXPECT_EQ(user_base_dir(Platform::Linux), "/h/.local/share/varnok");
+    EXPECT_EQ(user_base_dir(Platform::Android), "/h/.varnok");
+    EXPECT_EQ(user_base_dir(Platform::Windows), "/h/.varnok");
+    EXPECT_EQ(user_base_dir(Platform::IOS, [] { return "/sandbox"; }), "/sandbox");
+    EXPECT_EQ(user_base_dir(Platform::IOS, []() -> fs::path { throw std::runtime_error("no application"); }),
+              "/h/Library/Application Support/varnok");
+    set_env("HOME", "");
+    EXPECT_EQ(user_base_dir(Platform::Linux), "./.varnok");
+
+    set_env("XDG_DATA_HOME", "/data");
+    set_env("ANDROID_PRIVATE", "/private");
+    EXPECT_EQ(user_base_dir(Platform::Linux), "/data/varnok");
+    EXPECT_EQ(user_base_dir(Platform::Android), "/private/.varnok");
+}
+
+TEST(UserDir, MakesKeysOnlyOfPathsBelowTheRoot) {
+    EXPECT_EQ(to_relative_key("/game/x/../cards/a.png", "/game"), "cards/a.png");
+    EXPECT_EQ(to_relative_key("../a.png", "/game"), "../a.png");
+    EXPECT_THROW(to_relative_key("/game/../etc/passwd", "/game"), std::invalid_argument);
+}
+
+TEST(SaveFiles, KeepsEachRecordWholeAndInOrder) {
+    const SaveFiles files;
+    const Json record{{"z", "小明"}, {"a", {1, nullptr, true, Json::array({"7", "♠"})}}};
+    files.save_params(record);
+    files.save_game_state(2);
+    files.save_install_meta(3);
+    EXPECT_EQ(files.load_params().dump(), record.dump());
+    EXPECT_EQ(files.load_game_state(), 2);
+    EXPECT_EQ(files.load_install_meta(), 3);
+}
+
+TEST(SaveFiles, LoadsTheFallbackFromADamagedFile) {
+    const SaveFiles files;
+    EXPECT_TRUE(files.load_params().is_null());
+    const std::string start = R"({"format":1,"record":)";
+    for (const std::string& damaged :
+         {std::string(), start + R"({"a":)", std::string("\x80\x04\0\xff", 4),
+          std::string(R"({"format":2,"record":1})"), start + '"' + std::string(2 << 20, 'x') + "\"}",
+          start + std::string(99'999, '[') + std::string(99'999, ']') + '}'}) {
+        test::write_file(files.params_path(), damaged);
+        EXPECT_EQ(files.load_params("fallback"), "fallback") << damaged.substr(0, 30);
+    }
+}
+
+TEST(SaveFiles, ReportsFailuresAndLeavesNothingBehind) {
+    const SaveFiles files(test::home_dir() / "blocked/varnok");
+    test::write_file(test::home_dir() / "blocked", "");
+    EXPECT_THROW(files.ensure_dir(), fs::filesystem_error);
+    EXPECT_THROW(files.ensure_dir(), fs::filesystem_error);
+    fs::remove(test::home_dir() / "blocked");
+
+    fs::create_directory(files.ensure_dir() / "params.pkl");
+    EXPECT_THROW(files.save_params(1), std::system_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(files.ensure_dir()), {}), 1);
+}
+
+TEST(SaveFiles, AProcessKilledInMidSaveLeavesTheOldRecord) {
+    const SaveFiles files;
+    files.save_params("old");
+    const auto save_until_killed = [&] {
+        // The kernel signals the writer as soon as the new file outgrows this limit.
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+        files.save_params(std::string(100'000, 'x'));
+    };
+    EXPECT_EXIT(save_until_killed(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(files.load_params(), "old");
+}
+
+}  // namespace
+}  // namespace varnok::platform

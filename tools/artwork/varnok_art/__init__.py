@@ -1,0 +1,1 @@
+"""The drawings and compositions behind every picture and sound of the game."""

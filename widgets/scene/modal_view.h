@@ -26,7 +26,7 @@ public:
     /// Does nothing unless it is open.
     void dismiss();
 
-    bool is_open() const { return parent() != nullptr; }
+    bool is_open() const { return window() != nullptr; }
 
     bool auto_dismiss() const { return auto_dismiss_; }
     void set_auto_dismiss(bool auto_dismiss) { auto_dismiss_ = auto_dismiss; }

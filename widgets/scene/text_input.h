@@ -63,7 +63,6 @@ protected:
     void on_touch_move(const Touch& touch) override;
     void on_touch_up(const Touch& touch) override;
     bool on_scroll(double distance) override;
-    void on_hover_changed() override;
     void on_disabled_changed() override;
     void on_window_changed() override;
 

@@ -162,9 +162,9 @@ protected:
     virtual void do_layout() {}
     void request_layout();
 
-    /// Where the children's coordinates begin. Call `sync_children()` when that changes other than by a move.
+    /// Where the children's coordinates begin. Call `request_layout()` when that changes other than by a
+    /// move.
     virtual Point child_origin() const { return {}; }
-    void sync_children();
 
     /// Cuts the children's drawing and presses off at this widget's edge.
     void clip_children();
@@ -196,7 +196,6 @@ private:
     friend class Window;
 
     void adopt(std::shared_ptr<Widget> child);
-    std::shared_ptr<Widget> release(Widget& child);
     void set_window(Window* window);
     void tell_disabled_changed();
 

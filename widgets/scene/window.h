@@ -82,18 +82,20 @@ public:
 
 private:
     friend class ModalView;
+    friend class PointerRouter;
     friend class SceneView;
     friend class Widget;
 
     void push_modal(ModalView& modal, Color overlay_color);
     void pop_modal(ModalView& modal);
     void resized(Size size);
+    Widget& top_layer() const { return *stage_->children().back(); }
+    void settle() const { stage_->settle(); }
 
     void schedule_turn();
-    void turn();
     void retire(std::shared_ptr<Widget> widget);
 
-    WindowOptions options_;
+    bool resizable_;
     Color clear_color_;
     double frame_interval_;
     std::unique_ptr<SceneView> view_;

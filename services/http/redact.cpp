@@ -56,7 +56,7 @@ std::string redact(std::string_view body, const std::vector<std::string>& secret
     std::optional<Json> value = parse_json(body);
     if (!value) return redact_text(std::string(body), ordered);
     redact_value(*value, ordered);
-    return dump_json(*value);
+    return redact_text(dump_json(*value), ordered);  // For keys and numbers.
 }
 
 }  // namespace varnok::services::http

@@ -26,6 +26,7 @@ bool is_large(const std::filesystem::path& file_path) {
 QImage read_picture(const std::filesystem::path& file_path) {
     QImageReader reader(QString::fromStdString(file_path.string()));
     reader.setDecideFormatFromContent(true);
+    reader.setAutoTransform(true);  // The PNG has no orientation tag, so a photo is turned upright now.
     QImage picture = reader.read();
     if (picture.isNull()) throw std::runtime_error(reader.errorString().toStdString());
     return picture;

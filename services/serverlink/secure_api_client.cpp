@@ -104,7 +104,7 @@ std::string SecureAPIClient::loggable(const ApiResponse& response, std::vector<s
 
 void SecureAPIClient::log_refusal(std::string_view what, const ApiResponse& response,
                                   std::vector<std::string> secrets) const {
-    static_cast<void>(response.json());
+    static_cast<void>(response.json());  // An unreadable refusal is the caller's to report.
     LIB_LOG(err, "{}: {}", what, loggable(response, std::move(secrets)));
 }
 

@@ -7,7 +7,8 @@ namespace {
 
 TEST(Base64, MatchesThePublishedVectorsAndRefusesOtherText) {
     const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "-_8="}};
+        {"", ""},        {"f", "Zg=="},          {"fo", "Zm8="},
+        {"foo", "Zm9v"}, {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "-_8="}};
     for (const auto& [bytes, text] : cases) {
         EXPECT_EQ(base64url_encode(bytes), text);
         EXPECT_EQ(base64url_decode(text), bytes);

@@ -18,7 +18,8 @@ TEST(AccountClient, DeletesTheAccount) {
     EXPECT_EQ(client.status(), "Account deleted.");
     EXPECT_EQ(server.requests("/api/account/cancel/").at(0).body,
               R"({"reason":"no_reason","platform":"unknown","app_version":"1.0","locale":"en"})");
-    EXPECT_EQ(server.call("POST", "/api/login/", {{"email", ada.email}, {"password", ada.password}}).status, 401);
+    EXPECT_EQ(server.call("POST", "/api/login/", {{"email", ada.email}, {"password", ada.password}}).status,
+              401);
 }
 
 TEST(AccountClient, ReportsARefusalAndAnUnreachableServer) {

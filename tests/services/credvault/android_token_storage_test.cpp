@@ -36,7 +36,8 @@ struct FakeAndroid : AndroidSecurity {
     }
 
     std::unique_ptr<Preferences> create_preferences(const std::string& name, const std::string& alias,
-                                                    PrefKeyEncryptionScheme, PrefValueEncryptionScheme) override {
+                                                    PrefKeyEncryptionScheme,
+                                                    PrefValueEncryptionScheme) override {
         EXPECT_EQ(alias, "master");
         return std::make_unique<File>(files[name]);
     }

@@ -74,7 +74,9 @@ TEST_F(DesktopTokens, AChangeAnywhereInTheFileIsNoticed) {
 }
 
 TEST_F(DesktopTokens, DamageIsLoggedAndTheNextSaveMendsIt) {
-    const auto encrypted = [&](std::string_view text) { return Fernet(read_file(key_file).value()).encrypt(text); };
+    const auto encrypted = [&](std::string_view text) {
+        return Fernet(read_file(key_file).value()).encrypt(text);
+    };
     const std::function<void()> damages[] = {
         [&] { fs::remove(key_file); },
         [&] { test::write_file(key_file, "half a key"); },
@@ -86,7 +88,8 @@ TEST_F(DesktopTokens, DamageIsLoggedAndTheNextSaveMendsIt) {
         const test::LogCapture log;
         damage();
         EXPECT_EQ(storage.load(), TokenPair{});
-        EXPECT_THAT(log.text(), AllOf(HasSubstr("error Failed to load desktop tokens: "), Not(HasSubstr("top-secret"))));
+        EXPECT_THAT(log.text(),
+                    AllOf(HasSubstr("error Failed to load desktop tokens: "), Not(HasSubstr("top-secret"))));
         storage.save(pair);
         EXPECT_EQ(storage.load(), pair);
     }

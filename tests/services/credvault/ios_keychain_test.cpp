@@ -50,7 +50,8 @@ TEST_F(Keychain, FailsCleanlyWhenAnObjectOrAConstantCannotBeHad) {
 TEST_F(Keychain, HoldsTheTokensAcrossARestart) {
     api.items["Other/access"] = "kept";
     start().save_tokens("a", "r");
-    EXPECT_THAT(api.items, ElementsAre(Pair("Other/access", "kept"), Pair("Varnok/access", "a"), Pair("Varnok/refresh", "r")));
+    EXPECT_THAT(api.items, ElementsAre(Pair("Other/access", "kept"), Pair("Varnok/access", "a"),
+                                       Pair("Varnok/refresh", "r")));
     EXPECT_EQ(start().tokens(), (TokenPair{"a", "r"}));
     start().clear_tokens();
     EXPECT_THAT(api.items, ElementsAre(Pair("Other/access", "kept")));

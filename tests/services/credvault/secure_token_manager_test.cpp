@@ -24,10 +24,14 @@ std::string jwt(const std::string& claims) {
 }
 
 TEST(Jwt, OnlyANumericExpiryCounts) {
-    const std::pair<std::string, int> cases[] = {
-        {jwt(R"({"exp":1060})"), 60}, {jwt(R"({"exp":990.5})"), -10}, {jwt(R"({"exp":"1060"})"), -1000},
-        {jwt("{}"), -1000},           {jwt("[1060]"), -1000},         {"a.!.c", -1000},
-        {"opaque", -1000},            {"", 0}};
+    const std::pair<std::string, int> cases[] = {{jwt(R"({"exp":1060})"), 60},
+                                                 {jwt(R"({"exp":990.5})"), -10},
+                                                 {jwt(R"({"exp":"1060"})"), -1000},
+                                                 {jwt("{}"), -1000},
+                                                 {jwt("[1060]"), -1000},
+                                                 {"a.!.c", -1000},
+                                                 {"opaque", -1000},
+                                                 {"", 0}};
     for (const auto& [token, left] : cases)
         EXPECT_EQ(remaining_time(token, std::chrono::sys_seconds(1000s)).count(), left) << token;
     EXPECT_GT(remaining_time(jwt(R"({"exp":1e300})"), {}), 0s);

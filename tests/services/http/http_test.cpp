@@ -1,6 +1,8 @@
 #include "services/http/http.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <future>
 
@@ -81,6 +83,21 @@ TEST(Http, RefusesUnsafeHeadersOtherProtocolsAndOverlongAnswers) {
     server.inject({.status = 200, .body = std::string(100, 'x'), .times = 2});
     EXPECT_EQ(send({.url = url, .max_answer_bytes = 100}).body.size(), 100u);
     EXPECT_EQ(send({.url = url, .max_answer_bytes = 99}).failure, Failure::other);
+}
+
+TEST(Http, TellsAStalledHandshakeFromAStalledAnswer) {
+    // The kernel completes connections to a listener that never accepts them.
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(listen(listener, 4), 0);
+    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+
+    const std::string host = "://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    EXPECT_EQ(get("https" + host, 500ms).failure, Failure::connection);
+    EXPECT_EQ(get("http" + host, 500ms).failure, Failure::timeout);
+    close(listener);
 }
 
 TEST(Http, AStopRequestEndsTheWaitAndSendsNothingMore) {

@@ -43,7 +43,8 @@ TEST_F(AvatarUpload, ALargePictureArrivesShrunkAsAnRgbaPng) {
 
 TEST_F(AvatarUpload, EveryFailureHasItsText) {
     EXPECT_EQ(client.upload_avatar({}), UserMessage{.error = "No file selected"});
-    EXPECT_EQ(client.upload_avatar(test::home_dir() / "missing.png"), UserMessage{.error = "Unexpected error during upload"});
+    EXPECT_EQ(client.upload_avatar(test::home_dir() / "missing.png"),
+              UserMessage{.error = "Unexpected error during upload"});
     EXPECT_THAT(log.text(), testing::StartsWith("error Exception during avatar upload: "));
     EXPECT_EQ(last_request(), "");
 
@@ -52,10 +53,12 @@ TEST_F(AvatarUpload, EveryFailureHasItsText) {
     EXPECT_EQ(client.upload_avatar(picture), UserMessage{.error = "Avatar upload failed."});
     EXPECT_THAT(log.text(), testing::EndsWith("error Upload failed: 201 created\n"));
     server.stop();
-    EXPECT_EQ(SecureAPIClient(server.api_url(), tokens, "zh-hans").upload_avatar(picture), UserMessage{.error = "头像上传异常"});
+    EXPECT_EQ(SecureAPIClient(server.api_url(), tokens, "zh-hans").upload_avatar(picture),
+              UserMessage{.error = "头像上传异常"});
 
     tokens.clear_tokens();
-    EXPECT_EQ(client.upload_avatar({}), UserMessage{.error = "Authentication required, please log in first."});
+    EXPECT_EQ(client.upload_avatar({}),
+              UserMessage{.error = "Authentication required, please log in first."});
 }
 
 TEST(AvatarImage, TheFileSizeDecidesWhetherItShrinks) {

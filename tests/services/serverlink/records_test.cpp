@@ -9,16 +9,19 @@ TEST_F(Records, UpdatesSendOnlyWhatIsGivenInOrder) {
     client.update_profile_settings({});
     EXPECT_EQ(last_request(), "PATCH /api/profile/update/ {}");
     client.update_profile_settings({"en", "a.png", "Ada", "2026-01-02", 0});
-    EXPECT_EQ(last_request(), R"(PATCH /api/profile/update/ {"language":"en","avatar":"a.png","nickname":"Ada",)"
-                              R"("last_login_date":"2026-01-02","consecutive_login_days":0})");
+    EXPECT_EQ(last_request(),
+              R"(PATCH /api/profile/update/ {"language":"en","avatar":"a.png","nickname":"Ada",)"
+              R"("last_login_date":"2026-01-02","consecutive_login_days":0})");
 
     client.update_game_state({.load_count = 0, .game_state_total_score = 0});
-    EXPECT_EQ(last_request(), R"(PATCH /api/profile/gamestate/ {"game_state_load_count":0,"game_state_total_score":0})");
+    EXPECT_EQ(last_request(),
+              R"(PATCH /api/profile/gamestate/ {"game_state_load_count":0,"game_state_total_score":0})");
 
     client.update_game_progress(Json::object());
     EXPECT_EQ(last_request(), "PATCH /api/profile/progress/ {}");
     client.update_game_progress({{"current_level", 2}, {"current_exp", 5}}, true);
-    EXPECT_EQ(last_request(), R"(PATCH /api/profile/progress/ {"current_level":2,"current_exp":5,"bonus_exp":true})");
+    EXPECT_EQ(last_request(),
+              R"(PATCH /api/profile/progress/ {"current_level":2,"current_exp":5,"bonus_exp":true})");
 
     server.clear_requests();
     EXPECT_FALSE(client.update_game_progress({}));
@@ -29,7 +32,8 @@ TEST_F(Records, UpdatesSendOnlyWhatIsGivenInOrder) {
 TEST_F(Records, ComeBackWholeAndOnlyASuccessIsRemembered) {
     EXPECT_TRUE(client.get_game_params().value().contains("game"));
     const auto progress = client.update_game_progress({{"current_exp", 40}});
-    const auto saved = client.update_game_state({.game_state_id = "Varnok-Ada-1", .game_state_total_score = 35});
+    const auto saved =
+        client.update_game_state({.game_state_id = "Varnok-Ada-1", .game_state_total_score = 35});
     EXPECT_EQ(client.get_game_state().value()["game_state_id"], "Varnok-Ada-1");
     EXPECT_EQ(client.get_data_profile(), server.profile(ada));
     EXPECT_EQ(progress.value().at("current_exp"), 40);
@@ -45,8 +49,11 @@ TEST_F(Records, ComeBackWholeAndOnlyASuccessIsRemembered) {
 }
 
 TEST_F(Records, FeedbackGoesByTheOkFlagAndTheClientsLanguage) {
-    EXPECT_EQ(client.send_feedback("", "Hi", "Text"), UserMessage{.message = "Thank you for your feedback! "});
-    EXPECT_EQ(last_request(), R"(POST /api/feedback/ {"language":"en","subject":"Hi","message":"Text","app_ver":"","platform":""})");
+    EXPECT_EQ(client.send_feedback("", "Hi", "Text"),
+              UserMessage{.message = "Thank you for your feedback! "});
+    EXPECT_EQ(
+        last_request(),
+        R"(POST /api/feedback/ {"language":"en","subject":"Hi","message":"Text","app_ver":"","platform":""})");
 
     SecureAPIClient chinese(server.api_url(), tokens, "zh-hans");
     answer_next(500, R"({"ok":1})");

@@ -24,12 +24,17 @@ TEST_F(ApiRequest, CarriesTheHeadersThatApply) {
     SecureAPIClient chinese(server.api_url(), tokens, "zh-hans");
     chinese.activate_session("device");
     chinese.set_session_id("session");
-    chinese.request("POST", "/x/", {.json = Json{{"b", "密"}, {"a", 1}}, .headers = {{"authorization", "mine"}, {"X-Own", "1"}}});
+    chinese.request(
+        "POST", "/x/",
+        {.json = Json{{"b", "密"}, {"a", 1}}, .headers = {{"authorization", "mine"}, {"X-Own", "1"}}});
     const auto full = server.requests().back();
     EXPECT_EQ(full.body, R"({"b":"\u5bc6","a":1})");
-    const FormFields expected{{"Authorization", "Bearer " + ada.access_token}, {"Accept-Language", "zh-hans"},
-                              {"X-Session-ID", "session"}, {"X-Device-ID", "device"},
-                              {"Content-Type", "application/json"}, {"X-Own", "1"}};
+    const FormFields expected{{"Authorization", "Bearer " + ada.access_token},
+                              {"Accept-Language", "zh-hans"},
+                              {"X-Session-ID", "session"},
+                              {"X-Device-ID", "device"},
+                              {"Content-Type", "application/json"},
+                              {"X-Own", "1"}};
     for (const auto& [name, value] : expected) EXPECT_EQ(full.header(name), value);
 }
 
@@ -42,8 +47,10 @@ TEST_F(ApiRequest, RenewsAnExpiredTokenFirstAndSendsNothingWhenSignedOut) {
 
     tokens.clear_tokens();
     server.clear_requests();
-    for (const auto& [language, text] : {std::pair{"fr", "Authentication required. "}, {"zh-hans", "需要身份验证。"}})
-        EXPECT_THAT(SecureAPIClient(server.api_url(), tokens, language).request("GET", "/x/"), IsSubstitute(text));
+    for (const auto& [language, text] :
+         {std::pair{"fr", "Authentication required. "}, {"zh-hans", "需要身份验证。"}})
+        EXPECT_THAT(SecureAPIClient(server.api_url(), tokens, language).request("GET", "/x/"),
+                    IsSubstitute(text));
     EXPECT_THAT(server.requests(), IsEmpty());
     EXPECT_EQ(log.text(), "");
 }
@@ -113,8 +120,10 @@ TEST_F(ApiRequest, ServesManyThreadsWithOneRenewal) {
 TEST_F(ApiRequest, NoShapeOfAnswerThrowsOrPassesForSuccess) {
     const Json callback{{"code", "c0de"}, {"code_verifier", "v3rifier"}, {"redirect_uri", "uri"}};
     for (const int status : {200, 502}) {
-        for (const char* body : {"<html>Bad gateway</html>", "", "[1]", "null",
-                                 R"({"user":[],"profile":7,"payload":null,"google_client_id":{},"access_token":1,"ok":"yes"})"}) {
+        for (
+            const char* body :
+            {"<html>Bad gateway</html>", "", "[1]", "null",
+             R"({"user":[],"profile":7,"payload":null,"google_client_id":{},"access_token":1,"ok":"yes"})"}) {
             SCOPED_TRACE(std::to_string(status) + " " + body);
             server.clear_faults();
             server.inject({.status = status, .body = body, .times = test::Fault::ALWAYS});

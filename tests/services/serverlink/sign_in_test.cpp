@@ -15,11 +15,15 @@ const Json CALLBACK{{"redirect_uri", "uri"}, {"code_verifier", "v3rifier"}, {"co
 TEST_F(SignIn, RegisterSignInRestartAndSignOut) {
     tokens.clear_tokens();
     EXPECT_EQ(client.register_("bob@example.com", "hunter22").status_code, 201);
-    EXPECT_EQ(last_request(), R"(POST /api/register/ {"email":"bob@example.com","password":"hunter22","nickname":null,"language":"en"})");
+    EXPECT_EQ(
+        last_request(),
+        R"(POST /api/register/ {"email":"bob@example.com","password":"hunter22","nickname":null,"language":"en"})");
     EXPECT_EQ(tokens.tokens(), TokenPair{});
 
     EXPECT_EQ(client.login("bob@example.com", "hunter22", "zh-hans", "id").status_code, 200);
-    EXPECT_EQ(last_request(), R"(POST /api/login/ {"email":"bob@example.com","password":"hunter22","language":"zh-hans","install_id":"id"})");
+    EXPECT_EQ(
+        last_request(),
+        R"(POST /api/login/ {"email":"bob@example.com","password":"hunter22","language":"zh-hans","install_id":"id"})");
 
     SecureTokenManager restarted_tokens(server.api_url());
     SecureAPIClient restarted(server.api_url(), restarted_tokens);
@@ -49,7 +53,8 @@ TEST_F(SignIn, AFailedLoginKeepsTheOldPair) {
     EXPECT_EQ(tokens.tokens(), (TokenPair{ada.access_token, ada.refresh_token}));
 
     EXPECT_THAT(client.logout(), Optional(IsSubstitute("Logout failed")));
-    EXPECT_THAT(log.text(), AllOf(HasSubstr("Failed to clear tokens: "), Not(HasSubstr("Local tokens cleared."))));
+    EXPECT_THAT(log.text(),
+                AllOf(HasSubstr("Failed to clear tokens: "), Not(HasSubstr("Local tokens cleared."))));
 }
 
 TEST_F(SignIn, ARefusedLogoutStillClearsTheTokens) {
@@ -87,13 +92,15 @@ TEST_F(SignIn, NoSecretReachesTheLog) {
     client.logout();
 
     EXPECT_THAT(log.text(), HasSubstr("error  Login failed: {\"error\":\"***\",\"access_token\":\"***\"}\n"));
-    for (const std::string secret : {"s3cret", "v3rifier", "eyJ"}) EXPECT_THAT(log.text(), Not(HasSubstr(secret)));
+    for (const std::string secret : {"s3cret", "v3rifier", "eyJ"})
+        EXPECT_THAT(log.text(), Not(HasSubstr(secret)));
 }
 
 TEST_F(SignIn, WithGoogle) {
     const Json denied{{"error", "access_denied"}};
     EXPECT_EQ(client.login_with_google_backend("ios", denied).json(), denied);
-    EXPECT_THAT(client.login_with_google_backend("ios", {{"code", "c0de"}}), IsSubstitute("An unexpected error occurred."));
+    EXPECT_THAT(client.login_with_google_backend("ios", {{"code", "c0de"}}),
+                IsSubstitute("An unexpected error occurred."));
     EXPECT_EQ(last_request(), "");
 
     EXPECT_THAT(client.get_google_client_id("ios"), Optional(HasSubstr("googleusercontent")));
@@ -123,7 +130,8 @@ TEST_F(SignIn, OnlyAPlainTrueActivatesASession) {
                                                             {R"({"ok":false,"error":"Busy"})", "Busy"}};
     for (const auto& [body, reason] : refusals) {
         answer_next(200, body);
-        EXPECT_THAT([&] { client.activate_session(); }, ThrowsMessage<std::runtime_error>(testing::StrEq(reason)));
+        EXPECT_THAT([&] { client.activate_session(); },
+                    ThrowsMessage<std::runtime_error>(testing::StrEq(reason)));
     }
     EXPECT_TRUE(client.activate_session("device").object().contains("session_id"));
     EXPECT_EQ(last_request(), "POST /api/session/activate/");

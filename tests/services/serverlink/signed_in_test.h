@@ -13,14 +13,17 @@ struct SignedInTest : testing::Test {
     SignedInTest() { sign_in(); }
 
     void sign_in() { tokens.save_tokens(ada.access_token, ada.refresh_token); }
-    void answer_next(int status, std::string body) { server.inject({.status = status, .body = std::move(body)}); }
+    void answer_next(int status, std::string body) {
+        server.inject({.status = status, .body = std::move(body)});
+    }
 
     /// As "PATCH /api/profile/update/ {}".
     std::string last_request() {
         const std::vector<test::RecordedRequest> requests = server.requests();
         if (requests.empty()) return {};
         const test::RecordedRequest& last = requests.back();
-        return trim(last.method + " " + last.path + (last.query.empty() ? "" : "?") + last.query + " " + last.body);
+        return trim(last.method + " " + last.path + (last.query.empty() ? "" : "?") + last.query + " " +
+                    last.body);
     }
 
     test::LocalServer server;

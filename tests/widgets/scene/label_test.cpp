@@ -1,0 +1,102 @@
+#include "tests/support/ui/ui_test.h"
+#include "widgets/scene/markup.h"
+
+namespace varnok::ui {
+namespace {
+
+using testing::EndsWith;
+
+TEST(Markup, Parses) {
+    const Color red{1, 0, 0};
+    const std::vector<std::pair<std::string, std::vector<TextRun>>> cases{
+        {"", {}},
+        {"a[b]b[u]c[/b]d", {{"a"}, {"b", true}, {"c", true, true}, {"d", false, true}}},
+        {"[color=ff0000]a[color=#00000000]b[/color]c[/color][/color]d",
+         {{.text = "a", .color = red},
+          {.text = "b", .color = TRANSPARENT},
+          {.text = "c", .color = red},
+          {"d"}}},
+        {"[ref=https://a.example/?x=1&amp;y]go[/ref]", {{.text = "go", .ref = "https://a.example/?x=1&y"}}},
+        {"[1] [color=red] [[b]x[", {{"[1] [color=red] ["}, {"x[", true}}},
+        {"[/b]<b>a</b>", {{"<b>a</b>"}}},
+    };
+    for (const auto& [markup, runs] : cases) EXPECT_EQ(parse_markup(markup), runs) << markup;
+
+    const std::string hostile = "[ref=x][b]&bl; &amp; me[/b].png";
+    EXPECT_EQ(parse_markup(escape_markup(hostile)), std::vector<TextRun>{{hostile}});
+}
+
+using LabelTest = test::UiTest;
+
+TEST_F(LabelTest, WithoutABoxTheTextOverflowsCentred) {
+    auto& label = root.add<Label>({.size_hint = FIXED,
+                                   .size = {20, 10},
+                                   .pos = {300, 300},
+                                   .text = "[b]Not markup[/b] here",
+                                   .shorten = true});
+    EXPECT_EQ(label.shown_text(), label.text());
+    EXPECT_GT(label.text_rect().width, 100);
+    EXPECT_THAT(label.text_rect(), test::IsRect(Rect::around({310, 305}, label.texture_size())));
+
+    const Size before = label.texture_size();
+    label.set_font_size(15.3);
+    EXPECT_NEAR(label.texture_size().width, before.width * 1.02, 0.01);
+}
+
+TEST_F(LabelTest, WrapsFirstAndShortensOnlyWhatStillDoesNotFit) {
+    for (const std::string text :
+         {"one two three four five six seven", "一二三四五六七八九十一二三四五六七"}) {
+        SCOPED_TRACE(text);
+        auto& label = root.add<Label>({.size_hint = FIXED, .text = text, .shorten = true});
+        const double line = label.texture_size().height;
+
+        label.set_text_box(TextBox::SIZE);
+        EXPECT_EQ(label.shown_text(), text);
+        EXPECT_NEAR(label.text_rect().height, 3 * line, 0.01);
+
+        for (const auto& [room, lines] : {std::pair{2.5, 2}, {0.5, 1}}) {
+            label.set_height(room * line);
+            EXPECT_THAT(label.shown_text(), EndsWith("…"));
+            EXPECT_NEAR(label.text_rect().height, lines * line, 0.01);
+            EXPECT_LE(label.text_rect().width, 100);
+            EXPECT_GT(label.text_rect().width, 70);
+        }
+    }
+}
+
+TEST_F(LabelTest, AlignsInsideItsPadding) {
+    auto& label = root.add<Label>(
+        {.text = "a\nb", .valign = VAlign::TOP, .text_box = TextBox::SIZE, .padding = {1, 2, 3, 4}});
+    EXPECT_EQ(label.shown_text(), "a\nb");
+    EXPECT_DOUBLE_EQ(label.text_rect().x, 1);
+    EXPECT_DOUBLE_EQ(label.text_rect().top(), 598);
+
+    label.set_halign(HAlign::RIGHT);
+    label.set_valign(VAlign::BOTTOM);
+    EXPECT_DOUBLE_EQ(label.text_rect().right(), 797);
+    EXPECT_DOUBLE_EQ(label.text_rect().y, 4);
+
+    const double lines = label.text_rect().height;
+    label.set_text_size(200);
+    label.set_line_height(0.9);
+    EXPECT_EQ(label.texture_size().width, 200);
+    EXPECT_NEAR(label.texture_size().height, 0.9 * lines + 6, 0.01);
+}
+
+TEST_F(LabelTest, OnlyALinkTakesAPress) {
+    auto& label = root.add<Label>(
+        {.text = "plain [ref=site][u]a longer link[/u][/ref]", .font_size = 20.4, .markup = true});
+    std::vector<std::string> targets;
+    label.on_ref_press.connect([&](const std::string& target) { targets.push_back(target); });
+
+    const Rect text = label.text_rect();
+    click(Point{text.x + 5, text.center().y});
+    click(Point{text.right() + 5, text.center().y});
+    click(Point{text.right() - 5, text.top() + 5});
+    EXPECT_TRUE(targets.empty());
+    click(Point{text.right() - 5, text.center().y});
+    EXPECT_THAT(targets, testing::ElementsAre("site"));
+}
+
+}  // namespace
+}  // namespace varnok::ui

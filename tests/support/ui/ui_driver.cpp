@@ -76,7 +76,10 @@ void UiDriver::click(ui::Point point) {
 }
 
 void UiDriver::double_click(const ui::Widget& widget) {
-    const ui::Point point = center_of(widget);
+    double_click(center_of(widget));
+}
+
+void UiDriver::double_click(ui::Point point) {
     click(point);
     send_mouse(window_, QEvent::MouseButtonDblClick, point, true);
     catch_up();

@@ -32,6 +32,7 @@ public:
     void click(ui::Point point);
     void click(std::string_view text) { click(get(text)); }
     void double_click(const ui::Widget& widget);
+    void double_click(ui::Point point);
 
     void press(ui::Point point);
     void move_mouse(ui::Point point);

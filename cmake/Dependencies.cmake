@@ -11,6 +11,9 @@ pkg_check_modules(SDL2_mixer REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(zimg REQUIRED IMPORTED_TARGET zimg)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)
 
+# The macros of SDL_mixer's own dependencies are not needed to call it, and would void the precompiled headers.
+set_target_properties(PkgConfig::SDL2_mixer PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
 # Nothing uses moc, so `signals`, `slots` and `emit` stay ordinary names.
 add_compile_definitions(QT_NO_KEYWORDS)
 

@@ -29,7 +29,8 @@ public:
     PresenceWebSocketManager(SecureAPIClient& api_client, std::string device_id, Post post,
                              PresenceOptions options = {});
 
-    /// Stops, and joins the thread.
+    /// Stops, and joins the thread. That waits for a REST request in flight, unless the API client's
+    /// requests have been cancelled.
     ~PresenceWebSocketManager();
 
     /// Begins a run unless one is going. After `stop` it begins as soon as the old run has ended.

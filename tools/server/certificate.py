@@ -23,7 +23,8 @@ def write_certificate(certificate_file, key_file, host):
     )
     pem = serialization.Encoding.PEM
     certificate_file.write_bytes(certificate.public_bytes(pem))
-    key_file.write_bytes(key.private_bytes(pem, serialization.PrivateFormat.PKCS8, serialization.NoEncryption()))
+    unencrypted = serialization.NoEncryption()
+    key_file.write_bytes(key.private_bytes(pem, serialization.PrivateFormat.PKCS8, unencrypted))
 
 
 def tls_context(folder, host):

@@ -24,6 +24,8 @@ async def answer_refusals(request, handler):
     except Refusal as refusal:
         text = translate(request, *refusal.texts)
         return answer(refusal.status, ok=False, message=text, error=text)
+    except ConnectionError:
+        return web.Response(status=400)  # The client has left, and nobody will read this.
 
 
 def answer(status=200, /, **members):

@@ -4,6 +4,7 @@ The other side is tests/support/server/local_server.h. Bytes travel percent-enco
 """
 
 import asyncio
+import contextlib
 from urllib.parse import quote, unquote_to_bytes
 
 from aiohttp import web
@@ -12,6 +13,7 @@ import passwords
 from exchange import part_name, read_files
 
 CHEAP_HASH_COST = 16
+CLOSE_FRAME_HEAD = b"\x88\x02"
 UNOBSERVED = "X-Test-Unobserved"
 
 
@@ -68,7 +70,9 @@ class Harness:
         if fault["close_code"]:
             socket = web.WebSocketResponse()
             await socket.prepare(request)
-            await socket.close(code=fault["close_code"])
+            # Unlike socket.close(), this hangs up without waiting for the client's reply.
+            request.transport.write(CLOSE_FRAME_HEAD + fault["close_code"].to_bytes(2, "big"))
+            request.transport.close()
             return socket
         if fault["status"]:
             body = unquote_to_bytes(fault["body"])
@@ -121,7 +125,8 @@ class Harness:
     async def do_push(self, payload, binary):
         data = unquote_to_bytes(payload)
         for link in list(self.app["presence"].links):
-            await (link.socket.send_bytes(data) if binary else link.socket.send_str(data.decode()))
+            with contextlib.suppress(ConnectionError):
+                await (link.socket.send_bytes(data) if binary else link.socket.send_str(data.decode()))
 
     async def do_close_sockets(self, code, reason):
         for link in self.app["presence"].links:

@@ -116,7 +116,13 @@ TEST_F(Presence, ReportsEachWayAConnectionEndsAndTriesAgain) {
                 ElementsAre("disconnected", "connecting", FAILED, "connecting", "connected"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
-    EXPECT_THAT(device.waits, ElementsAre(1, 2, 4, 1, 2, 4));
+    server.inject({.path = SOCKET, .close_code = 4401});
+    server.drop_sockets();
+    ASSERT_TRUE(device.await([&] { return device.heard.size() >= 6; }));
+    EXPECT_THAT(device.heard,
+                ElementsAre("disconnected", "connecting", "connected", "auth_failed", "connecting", "connected"));
+
+    EXPECT_THAT(device.waits, ElementsAre(1, 2, 4, 1, 2, 4, 8, 16));
     EXPECT_THAT(server.requests(ACTIVATE), SizeIs(1));
 }
 

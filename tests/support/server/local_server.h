@@ -43,7 +43,7 @@ struct Fault {
     bool hold = false;   ///< Until `release`.
     double delay = 0;    ///< Seconds.
     bool drop = false;   ///< Cuts the connection after reading the request.
-    int close_code = 0;  ///< Accepts a websocket and closes it so.
+    int close_code = 0;  ///< Accepts a websocket, sends this code and hangs up.
     int times = 1;
 };
 

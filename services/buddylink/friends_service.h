@@ -37,7 +37,8 @@ public:
     virtual FriendsListResult list_outbox(bool include_all = false) = 0;
 
     /// On success "exists" tells whether the address belongs to a user.
-    virtual FriendsPostResult send_friend_request(const std::string& email, const std::string& message = {}) = 0;
+    virtual FriendsPostResult send_friend_request(const std::string& email,
+                                                  const std::string& message = {}) = 0;
     virtual FriendsPostResult accept_request(const Json& request_id) = 0;
     virtual FriendsPostResult decline_request(const Json& request_id) = 0;
     virtual FriendsPostResult cancel_request(const Json& request_id) = 0;

@@ -57,6 +57,7 @@ private:
     void on_error(QAbstractSocket::SocketError error);
     void fail(const QString& why);
     void send_queued(Outbox& outbox);
+    bool is_lost() const { return end_ && end_->code == CloseCodeAbnormalDisconnection; }
 
     const ConnectionSetup& setup_;
     QEventLoop loop_;  ///< First, because it gives the thread its event dispatcher.
@@ -75,7 +76,8 @@ Connection::Connection(const ConnectionSetup& setup) : setup_(setup) {
 
     const auto receive = [this](const QString& text) { setup_.on_frame(text.toStdString()); };
     on(&QWebSocket::textMessageReceived, receive);
-    on(&QWebSocket::binaryMessageReceived, [=](const QByteArray& bytes) { receive(QString::fromUtf8(bytes)); });
+    on(&QWebSocket::binaryMessageReceived,
+       [=](const QByteArray& bytes) { receive(QString::fromUtf8(bytes)); });
     on(&QWebSocket::bytesWritten, [this] { is_request_sent_ = true; });
     on(&QWebSocket::connected, [this] { on_open(); });
     on(&QWebSocket::aboutToClose, [this] { on_closing(); });
@@ -102,6 +104,8 @@ ConnectionEnd Connection::run(Outbox& outbox, std::stop_token stop) {
         if (!end_) loop_.processEvents(QEventLoop::WaitForMoreEvents);
     }
 
+    if (is_lost()) loop_.processEvents();
+
     outbox.on_put({});
     return end_.value_or(ConnectionEnd{Kind::clean});
 }
@@ -126,8 +130,12 @@ void Connection::on_open() {
 }
 
 void Connection::on_closing() {
-    if (end_ || !is_open_) return;
     const CloseCode code = socket_.closeCode();
+    // Over TLS, Qt reports a hang-up before it reads the close frame that came with it. A code other than
+    // its default of 1000 shows that there was one.
+    const bool is_belated = is_lost() && code != CloseCodeNormal;
+    if (!is_open_ || (end_ && !is_belated)) return;
+
     const bool is_normal = code == CloseCodeNormal || code == CloseCodeGoingAway;
     end_ = {is_normal ? Kind::clean : Kind::closed, code, socket_.closeReason().toStdString()};
 }

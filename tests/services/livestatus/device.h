@@ -31,7 +31,8 @@ public:
             post([this, delay] { waits.push_back(delay.count()); });
             return Seconds(++count == last_wait ? 3600 : 0.001);
         };
-        presence.emplace(api, std::move(device_id), [this](auto call) { post(std::move(call)); }, options);
+        presence.emplace(
+            api, std::move(device_id), [this](auto call) { post(std::move(call)); }, options);
     }
 
     /// Runs the posted calls until `condition` holds.

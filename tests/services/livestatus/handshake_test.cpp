@@ -26,8 +26,8 @@ TEST(Handshake, KeepsEmptyQueryValuesButNotEmptyHeadersOrRoutes) {
     const SecureAPIClient api("https://host/api", tokens, "");
 
     const Handshake handshake = build_handshake(api, " ws/presence/ ", "", "").value();
-    EXPECT_THAT(handshake.url,
-                testing::MatchesRegex(R"(wss://host/ws/presence/\?session_id=&device_id=&lang=&ts=[0-9]{10})"));
+    EXPECT_THAT(handshake.url, testing::MatchesRegex(
+                                   R"(wss://host/ws/presence/\?session_id=&device_id=&lang=&ts=[0-9]{10})"));
     EXPECT_THAT(handshake.headers, testing::IsEmpty());
     EXPECT_FALSE(build_handshake(api, "  ", "", ""));
 }

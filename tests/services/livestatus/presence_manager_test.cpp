@@ -119,8 +119,8 @@ TEST_F(Presence, ReportsEachWayAConnectionEndsAndTriesAgain) {
     server.inject({.path = SOCKET, .close_code = 4401});
     server.drop_sockets();
     ASSERT_TRUE(device.await([&] { return device.heard.size() >= 6; }));
-    EXPECT_THAT(device.heard,
-                ElementsAre("disconnected", "connecting", "connected", "auth_failed", "connecting", "connected"));
+    EXPECT_THAT(device.heard, ElementsAre("disconnected", "connecting", "connected", "auth_failed",
+                                          "connecting", "connected"));
 
     EXPECT_THAT(device.waits, ElementsAre(1, 2, 4, 1, 2, 4, 8, 16));
     EXPECT_THAT(server.requests(ACTIVATE), SizeIs(1));
@@ -132,7 +132,8 @@ TEST_F(Presence, GivesUpOnAStalledHandshakeWithoutShowingSecrets) {
     testing::internal::CaptureStderr();
     device.presence->start();
     EXPECT_THAT(device.heard_until(FAILED), ElementsAre("connecting", FAILED));
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "PresenceWS: connection failed: timed out while opening\n");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "PresenceWS: connection failed: timed out while opening\n");
 }
 
 TEST_F(Presence, AcceptsOnlyAnActivationThatNamesASession) {
@@ -141,7 +142,8 @@ TEST_F(Presence, AcceptsOnlyAnActivationThatNamesASession) {
                                                    {200, R"({"ok":false,"session_id":"s"})"},
                                                    {500, R"({"ok":true,"session_id":"s"})"},
                                                    {200, "<html>"}};
-    for (const auto& [status, body] : answers) server.inject({.path = ACTIVATE, .status = status, .body = body});
+    for (const auto& [status, body] : answers)
+        server.inject({.path = ACTIVATE, .status = status, .body = body});
     Device device(server, ada, "pc");
     device.presence->start();
 
@@ -154,7 +156,8 @@ TEST_F(Presence, ASignInElsewhereKicksForGood) {
     connect(first);
     Device second(server, ada, "phone");
     connect(second);
-    EXPECT_THAT(first.heard_until("signed in elsewhere 4001"), ElementsAre("kicked", "signed in elsewhere 4001"));
+    EXPECT_THAT(first.heard_until("signed in elsewhere 4001"),
+                ElementsAre("kicked", "signed in elsewhere 4001"));
     EXPECT_EQ(first.api.session_id(), "");
 
     server.close_sockets(4001);
@@ -236,9 +239,7 @@ TEST_F(Presence, StartsAndStopsFromManyThreadsLeaveOneConnection) {
             std::this_thread::sleep_for(1ms);
         }
     };
-    {
-        const std::jthread a(churn), b(churn), c(churn);
-    }
+    { const std::jthread a(churn), b(churn), c(churn); }
     EXPECT_THAT(device.heard_until("connected"), ElementsAre("connecting", "connected"));
     EXPECT_TRUE(eventually([&] { return server.open_sockets() == 1; }));
 }
@@ -296,7 +297,8 @@ TEST_F(SecurePresence, TalksOnlyToATrustedServer) {
     setenv("SSL_CERT_FILE", server.certificate().c_str(), 1);
     server.inject({.path = SOCKET, .close_code = 4001});
     device.presence->start();
-    EXPECT_THAT(device.heard_until("kicked 4001"), ElementsAre("connecting", "connected", "kicked", "kicked 4001"));
+    EXPECT_THAT(device.heard_until("kicked 4001"),
+                ElementsAre("connecting", "connected", "kicked", "kicked 4001"));
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ SceneView::SceneView(Window& window) : window_(window), router_(window) {
     scene_.setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(&scene_);
     setFrameShape(NoFrame);
-    setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);

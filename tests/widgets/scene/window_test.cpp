@@ -1,5 +1,5 @@
+#include <QBackingStore>
 #include <QGraphicsView>
-#include <QScreen>
 
 #include "tests/support/ui/ui_test.h"
 #include "widgets/scene/animation.h"
@@ -46,7 +46,7 @@ protected:
     /// What the repaints so far have left in the window, against a drawing from scratch.
     bool screen_is_current() {
         time.settle();
-        const QImage shown = window.view().screen()->grabWindow(window.view().winId()).toImage();
+        const QImage shown = static_cast<QImage*>(window.view().backingStore()->paintDevice())->copy();
         return shown.convertToFormat(QImage::Format_RGB32) == grab().convertToFormat(QImage::Format_RGB32);
     }
 };
@@ -97,6 +97,15 @@ TEST_F(WindowTest, RestsWhileNothingChanges) {
     move_mouse({700, 300});
     EXPECT_GT(before, 0);
     EXPECT_EQ(counter.work, 0);
+}
+
+TEST_F(WindowTest, TheSceneMeetsTheWindowToThePixel) {
+    root.set_background(WHITE);
+    for (const Size size : {Size{800, 600}, {334, 212}, {1000, 700}}) {
+        resize(size);
+        EXPECT_THAT(pixel({0.1, 0.1}), test::IsColor(WHITE));
+        EXPECT_THAT(pixel({size.width - 0.1, size.height - 0.1}), test::IsColor(WHITE));
+    }
 }
 
 TEST_F(WindowTest, ReportsItsClosing) {

@@ -1,0 +1,252 @@
+#include "platform/savefiles/save_files.h"
+#include "tests/client/round/round_fixture.h"
+
+namespace varnok::test {
+namespace {
+
+using namespace rules;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string GAME_STATE = "/api/profile/gamestate/";
+
+TEST_F(RoundTest, ASavedGameReadsBackEqualAndADamagedOneNotAtAll) {
+    start(deck_with_bot_host());
+    sit_until([&] { return state().trick_history.size() == 9; });
+    const GameState saved = *state().game_state;
+    const Json record = to_record(saved);
+    EXPECT_EQ(record.size(), 17u);
+    EXPECT_THAT(saved.game_state_id, testing::MatchesRegex("Varnok-Player-[0-9]{10}"));
+    EXPECT_EQ(read_game_state(record), saved);
+
+    Json sparse = record;
+    for (const char* key : {"saved_scores", "suit_empty_players", "saved_trick_winner"}) sparse.erase(key);
+    EXPECT_EQ(attack_score(read_game_state(sparse).value()), 0);
+
+    const std::pair<const char*, Json> damages[] = {
+        {"", "text"},
+        {"/saved_hands", Json::array()},
+        {"/saved_hands/0/0", Json::array({"1", "♠"})},
+        {"/saved_hands/0/0", Json::array({"RJ", "♠"})},
+        {"/saved_hands/0/0", record["saved_hands"][2].back()},
+        {"/saved_hands/0/-", record["bottom_cards"][0]},
+        {"/bottom_cards", Json::array()},
+        {"/trick_history/0", Json::array()},
+        {"/trick_history/0/1/0", 1},
+        {"/trick_history/0/0/0", -1},
+        {"/saved_trick_winner", 4},
+        {"/saved_scores/0", 1'000'000'000'000},
+        {"/saved_scores", Json::array({100, 100, 100, 100})},
+        {"/host_player", nullptr},
+        {"/host_player", 2},
+        {"/called_suit", "RJ"},
+        {"/trump_suit", nullptr},
+        {"/trump_rank", "2"},
+        {"/saved_teams", Json::parse("[[1, 2], [0, 3]]")},
+        {"/saved_partners/1", Json::array()},
+        {"/suit_empty_players/♠", Json::array({9})},
+        {"/is_partner_revealed", "yes"},
+    };
+    for (const auto& [where, value] : damages) {
+        Json damaged = record;
+        damaged[Json::json_pointer(where)] = value;
+        EXPECT_EQ(read_game_state(damaged), std::nullopt) << where << " = " << value;
+    }
+}
+
+struct SavingTest : SignedInRoundTest {
+    /// Plays until the attackers have points, and saves.
+    GameState start_and_save() {
+        start(deck_with_bot_host());
+        sit_until([&] { return state().game_state && attack_score(*state().game_state) > 0; });
+        return save();
+    }
+
+    GameState save() {
+        const GameState saved = state().game_state.value();
+        controller->save_game_state_local();
+        time.run_for(0.1);
+        return saved;
+    }
+
+    /// The position from which the round goes on, if it does.
+    std::optional<Hands> load() {
+        controller->load_game();
+        time.run_for(1);
+        return controller->is_round_running() ? std::optional(state().hands()) : std::nullopt;
+    }
+
+    /// Moves on to a later trick, whose identifier differs although no real time has passed.
+    void play_on() {
+        context.settings.params.nickname += "+";
+        time.run_for(10);
+    }
+
+    Json server_field(const char* key) { return server.profile(account)[key]; }
+
+    const platform::SaveFiles& files = context.files;
+};
+
+TEST_F(SavingTest, ALoadedRoundEndsAsTheUninterruptedOneDid) {
+    const auto live_points_differ = [&] {
+        return state().game_state && state().total_attack_score > attack_score(*state().game_state);
+    };
+    const ui::VirtualTime::Condition moments[] = {
+        [&] { return state().trick_in_progress.size() == 2; },
+        live_points_differ,  // Just after a trick that the attackers took.
+        [&] {
+            return state().game_state && state().game_state->is_partner_revealed &&
+                   state().trick_in_progress.size() == 3;
+        },
+    };
+    for (const auto& moment : moments) {
+        Picture at_lead;
+        restart();
+        start(deck_with_bot_host());
+        sit_until([&] {
+            if (state().trick_in_progress.size() == 1) at_lead = *view;
+            return moment();
+        });
+        ASSERT_TRUE(is_enabled(TableButton::save));
+        const GameState saved = save();
+        EXPECT_EQ(server_field("game_state_total_score"), attack_score(saved));
+        finish_round();
+        const Picture at_end = *view;
+        const std::vector<Trick> tricks = state().trick_history;
+
+        restart();
+        ASSERT_EQ(load(), saved.saved_hands);
+        sit_until([&] { return state().game_state.has_value(); });
+        EXPECT_EQ(view->plays.size(), 4 * saved.trick_history.size());
+        if (!saved.trick_history.empty()) {
+            EXPECT_EQ(view->labels, at_lead.labels);
+        }
+        EXPECT_EQ(view->score, at_lead.score);
+        EXPECT_EQ(view->hand, saved.saved_hands[0]);
+        EXPECT_EQ(view->trump_icon, Suit::spades);
+        EXPECT_FALSE(is_enabled(TableButton::save));
+
+        finish_round();
+        EXPECT_EQ(state().trick_history, tricks);
+        EXPECT_EQ(view->score, at_end.score);
+        EXPECT_EQ(view->labels, at_end.labels);
+    }
+}
+
+TEST_F(SavingTest, AFailedSaveWarnsAndLeavesThePreviousGameLoadable) {
+    controller->save_game_state_local();
+    time.run_for(1);
+    EXPECT_THAT(server.requests(), IsEmpty());
+    const GameState previous = start_and_save();
+    EXPECT_THAT(view->popups, IsEmpty());
+    play_on();
+
+    is_online = false;
+    save();
+    is_online = true;
+
+    server.inject({.path = GAME_STATE, .method = "PATCH", .status = 500});
+    save();
+
+    const auto folder = files.game_state_path().parent_path();
+    const auto aside = folder.string() + ".aside";
+    std::filesystem::rename(folder, aside);
+    std::filesystem::create_symlink("nowhere", folder);
+    save();
+    std::filesystem::remove(folder);
+    std::filesystem::rename(aside, folder);
+
+    const std::string failure = "Cannot Save Game: Unable to save game state.";
+    EXPECT_THAT(view->popups,
+                ElementsAre("No Network Connection: Unable to save game state.", failure, failure));
+    EXPECT_EQ(load(), previous.saved_hands);
+}
+
+TEST_F(SavingTest, ASaveWhoseAnswerIsLostStillCounts) {
+    start_and_save();
+    play_on();
+    server.set_profile(account, {{"game_state_id", state().game_state->game_state_id}});
+    server.inject({.path = GAME_STATE, .method = "PATCH", .drop = true});
+    const GameState saved = save();
+    EXPECT_THAT(view->popups, IsEmpty());
+    EXPECT_EQ(load(), saved.saved_hands);
+}
+
+TEST_F(SavingTest, LoadWaitsForASaveThatIsStillUnderWay) {
+    start_and_save();
+    play_on();
+    const Hands hands = state().game_state->saved_hands;
+    controller->save_game_state_local();
+    EXPECT_EQ(load(), hands);
+}
+
+TEST_F(SavingTest, ARefusedLoadSaysWhyAndIsNotCounted) {
+    const GameState saved = start_and_save();
+    const auto expect_refusal = [&](const std::string& reason) {
+        EXPECT_EQ(load(), std::nullopt);
+        EXPECT_EQ(view->message, reason);
+        EXPECT_EQ(server_field("game_state_load_count"), 0);
+    };
+
+    server.inject({.path = GAME_STATE, .status = 503});
+    expect_refusal("Cannot retrieve saved game state.");
+
+    GameState altered = saved;
+    altered.bottom_cards.pop_back();
+    files.save_game_state(to_record(altered));
+    expect_refusal("No saved game state found.");
+
+    altered = saved;
+    altered.game_state_id = "";
+    files.save_game_state(to_record(altered));
+    expect_refusal("Game state does not match the saved one.");
+    server.set_profile(account, {{"game_state_id", ""}});
+    expect_refusal("Game state does not match the saved one.");
+
+    context.account.IS_LOGGED_IN = false;
+    use_language(Language::CHN);
+    expect_refusal("请先登入账号.");
+}
+
+TEST_F(SavingTest, AGameCanBeLoadedUntilItsCountPassesTheLimit) {
+    start_and_save();
+    server.set_profile(account, {{"game_state_load_count", 6}});
+    EXPECT_TRUE(load());
+    EXPECT_FALSE(load());
+    EXPECT_EQ(server_field("game_state_load_count"), 7);
+    EXPECT_THAT(view->popups,
+                ElementsAre("Cannot Load Saved Game: The saved game state has been loaded 6 times, \n"
+                            "and cannot be loaded again."));
+}
+
+TEST_F(SavingTest, TheServersPointsCountUnlessItHasNoUsableOnes) {
+    const GameState saved = start_and_save();
+    const int own = attack_score(saved);
+    for (const auto& [given, expected] :
+         {std::pair<Json, int>{195, 195}, {nullptr, own}, {5000, own}, {-5, own}}) {
+        const Json user = {{"game_state_id", saved.game_state_id}, {"game_state_total_score", given}};
+        server.inject(
+            {.path = GAME_STATE, .method = "GET", .status = 200, .body = Json{{"user", user}}.dump()});
+        ASSERT_TRUE(load());
+        EXPECT_EQ(state().total_attack_score, expected);
+    }
+}
+
+TEST_F(SavingTest, NewCancelsALoadThatIsWaitingForTheServer) {
+    start_and_save();
+    server.clear_requests();
+    server.inject({.path = GAME_STATE, .hold = true});
+    controller->load_game();
+    time.advance(0.2);
+    ASSERT_TRUE(server.await_requests(GAME_STATE));
+    EXPECT_EQ(view->message, "Verifying saved game state...");
+
+    controller->start_new_game();
+    server.release();
+    time.run_for(3);
+    EXPECT_EQ(view->hand.size(), 3u);
+    EXPECT_EQ(server_field("game_state_load_count"), 0);
+}
+
+}  // namespace
+}  // namespace varnok::test

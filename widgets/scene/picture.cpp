@@ -101,7 +101,8 @@ const QPixmap& Picture::pixmap(std::size_t frame, QSize size) {
     const QString key = QString("%1x%2:").arg(size.width()).arg(size.height()) + cache_key_;
     if (cached && QPixmapCache::find(key, &shown_)) return shown_;
 
-    const QImage whole = decode(frame);
+    // Qt would dither a scaled palette image back into a palette.
+    const QImage whole = decode(frame).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     shown_ = whole.isNull()
                  ? QPixmap()
                  : QPixmap::fromImage(whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

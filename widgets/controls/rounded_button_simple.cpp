@@ -10,14 +10,11 @@ RoundedButtonSimple::RoundedButtonSimple(const Options& options)
                       .text = options.text,
                       .font_size = options.font_size}),
       normal_color_(options.normal_color),
-      active_color_(options.active_color) {
-    set_active(false);
-}
+      active_color_(options.active_color) {}
 
 void RoundedButtonSimple::set_active(bool active) {
-    constexpr double RADIUS = 12;
-    const Color shape_color = active ? active_color_ : normal_color_;
-    set_background(shape_color, RADIUS);
+    active_ = active;
+    update();
 }
 
 void RoundedButtonSimple::set_background_color(Color color) {
@@ -26,6 +23,9 @@ void RoundedButtonSimple::set_background_color(Color color) {
 }
 
 void RoundedButtonSimple::paint(Canvas& canvas) {
+    constexpr double RADIUS = 12;
+    // Under an opaque colour only the shape's smoothed edge would show, as a fringe.
+    if (background_color_.a < 1) canvas.fill_rect(rect(), active_ ? active_color_ : normal_color_, RADIUS);
     canvas.fill_rect(rect(), background_color_);
     Label::paint(canvas);
 }

@@ -35,6 +35,7 @@ private:
     Color normal_color_;
     Color active_color_;
     Color background_color_ = TRANSPARENT;
+    bool active_ = false;
 };
 
 }  // namespace varnok::ui

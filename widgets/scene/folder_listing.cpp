@@ -1,9 +1,11 @@
 #include "widgets/scene/folder_listing.h"
 
 #include <fnmatch.h>
-#include <strings.h>
 
 #include <algorithm>
+#include <cstring>
+
+#include "common/text.h"
 
 namespace varnok::ui {
 namespace {
@@ -18,7 +20,7 @@ bool matches(const std::string& name, const std::vector<std::string>& filters) {
 
 bool comes_before(const FolderEntry& a, const FolderEntry& b) {
     if (a.is_folder != b.is_folder) return a.is_folder;
-    const int order = strcasecmp(a.name.c_str(), b.name.c_str());
+    const int order = strverscmp(to_lower(a.name).c_str(), to_lower(b.name).c_str());  // 2 before 10.
     return order != 0 ? order < 0 : a.name < b.name;
 }
 

@@ -90,6 +90,7 @@ TEST_F(Presence, BacksOffWhileTheServerIsDownAndResumesItsSession) {
     // The seventh wait is endless, so only a stop that wakes it lets the next run begin.
     device.presence->stop();
     device.presence->start();
+    ASSERT_TRUE(device.await([&] { return device.waits.size() > 7; }));
     server.start();
     EXPECT_THAT(device.heard_until("connected"), Not(Contains("(timed out)")));
     EXPECT_EQ(device.waits.at(7), 1);

@@ -13,6 +13,10 @@
 /// interface and hands it to the start-up. Any operation may throw `std::exception`.
 namespace varnok {
 
+namespace panels {
+class AndroidMail;
+}
+
 /// The running Android activity.
 class AndroidHost {
 public:
@@ -67,6 +71,7 @@ struct Host {
     platform::IosDataDir ios_data_dir{};
     services::MobileServices secure_storage{};
     std::function<bool(const std::string& url)> system_browser = open_in_system_browser;
+    panels::AndroidMail* android_mail = nullptr;  ///< Set along with `android`.
 };
 
 }  // namespace varnok

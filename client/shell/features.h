@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/state/context.h"
+#include "widgets/scene/screen_manager.h"
+#include "widgets/scene/window.h"
+
+namespace varnok {
+
+/// The one place where the client's folders are wired together: it owns what a feature keeps for the whole
+/// run, and connects the context's hooks and the table's actions.
+class Features {
+public:
+    /// When the window shows the splash screen. What is added to its root now lies above all screens.
+    Features(Context& context, ui::Window& window);
+
+    /// Builds the table screen, and connects whatever needs it.
+    std::shared_ptr<ui::Screen> make_table(std::string name);
+
+    /// Half a second after the table has appeared on the first run.
+    void start_tour();
+
+    /// Shortly after the metrics have followed a change of the window's size.
+    void update_ui();
+
+    /// Ends rounds, replays and sign-in attempts, before the context shuts down.
+    void stop();
+
+private:
+    Context& context_;
+    ui::Window& window_;
+};
+
+}  // namespace varnok

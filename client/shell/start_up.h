@@ -1,0 +1,11 @@
+#pragma once
+
+#include "client/state/host.h"
+
+namespace varnok {
+
+/// The whole life of the process, on what becomes the UI thread. Returns its exit status when the window has
+/// closed. Throws when the start-up fails, as it does for a missing resource or an unwritable data directory.
+int run_client(int argc, char** argv, const Host& host = {});
+
+}  // namespace varnok

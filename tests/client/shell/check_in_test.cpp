@@ -1,0 +1,71 @@
+#include "client/shell/check_in.h"
+
+#include "tests/support/client/test_context.h"
+#include "tests/support/main/log_capture.h"
+
+namespace varnok {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class CheckIn : public test::OnlineContextTest {
+protected:
+    void run() {
+        check_in(context);
+        time.settle();
+    }
+
+    const test::LogCapture log;
+};
+
+TEST_F(CheckIn, AsksForTheVersionAndThenReportsTheInstallationWithoutCredentials) {
+    context.token_manager.save_tokens("access", "refresh");
+    run();
+
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].path, "/version/");
+    EXPECT_EQ(requests[1].method + ' ' + requests[1].path, "POST /api/ping/");
+    EXPECT_EQ(requests[1].json(), context.files.load_install_meta());
+    EXPECT_FALSE(requests[1].header("Authorization") || requests[1].header("Accept-Language"));
+    EXPECT_EQ(log.text().find("warning"), std::string::npos);
+    EXPECT_THAT(log.text(), HasSubstr("App is up to date."));
+    EXPECT_THAT(log.text(), HasSubstr("Install meta Pinged successfully."));
+}
+
+TEST_F(CheckIn, AnyDifferenceInTheFirstThreePartsIsANewVersion) {
+    context.installation.APP_VERSION = "1.0.0";
+    for (const char* answer : {"1.0.0.7", " 1.0.0\n", "", "1.0", "0.9.9.1\n"}) {
+        server.inject({.path = "/version/", .status = 200, .body = answer});
+        run();
+    }
+    EXPECT_THAT(
+        messages,
+        ElementsAre("Current version 1.0.0. A new version 1.0 is available, download at the website.",
+                    "Current version 1.0.0. A new version 0.9.9.1 is available, download at the website."));
+    EXPECT_EQ(context.notices.first_message(), messages.back());
+}
+
+TEST_F(CheckIn, FailuresAreOnlyLogged) {
+    server.inject({.path = "/version/", .status = 404, .body = "9.9", .times = 2});
+    server.inject({.path = "/api/ping/", .status = 201, .body = "made"});
+    server.inject({.path = "/api/ping/", .drop = true});
+    run();
+    run();
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(log.text(), HasSubstr("warning Version check failed."));
+    EXPECT_THAT(log.text(), HasSubstr("warning Failed to Ping install meta: 201 made"));
+    EXPECT_THAT(log.text(), HasSubstr("error Error: "));
+}
+
+TEST_F(CheckIn, DoesNothingOnceTheNetworkHasGone) {
+    context.deployment.probe.port = 1;
+    run();
+    EXPECT_THAT(server.requests(), IsEmpty());
+    EXPECT_EQ(log.text(), "");
+}
+
+}  // namespace
+}  // namespace varnok

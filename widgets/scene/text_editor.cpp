@@ -82,7 +82,7 @@ void TextEditor::send_mouse(QEvent::Type type, const Touch& touch) const {
     const QPointF pos = to_qt(touch.pos);
     QMouseEvent event(type, pos, pos, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      touch.shift ? Qt::ShiftModifier : Qt::NoModifier);
+                      touch.shift ? Qt::ShiftModifier : Qt::NoModifier, &pointer_);
     QCoreApplication::sendEvent(&mouse_target(), &event);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QEvent>
+#include <QPointingDevice>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -38,6 +39,9 @@ public:
 
 private:
     virtual QWidget& mouse_target() const { return widget(); }
+
+    /// Events made in the real mouse's name would overwrite the record by which Qt tells its double clicks.
+    QPointingDevice pointer_{"editor", 0, QInputDevice::DeviceType::Mouse, QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 1};
 };
 
 }  // namespace varnok::ui

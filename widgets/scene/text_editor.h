@@ -41,7 +41,13 @@ private:
     virtual QWidget& mouse_target() const { return widget(); }
 
     /// Events made in the real mouse's name would overwrite the record by which Qt tells its double clicks.
-    QPointingDevice pointer_{"editor", 0, QInputDevice::DeviceType::Mouse, QPointingDevice::PointerType::Generic, QInputDevice::Capability::Position, 1, 1};
+    QPointingDevice pointer_{"editor",
+                             0,
+                             QInputDevice::DeviceType::Mouse,
+                             QPointingDevice::PointerType::Generic,
+                             QInputDevice::Capability::Position,
+                             1,
+                             1};
 };
 
 }  // namespace varnok::ui

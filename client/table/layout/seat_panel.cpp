@@ -1,0 +1,57 @@
+#include "client/state/avatars.h"
+#include "client/table/layout/regions.h"
+#include "client/table/layout/table_style.h"
+
+namespace varnok {
+namespace {
+
+struct PanelShape {
+    ui::SizeHint size_hint;
+    double info_height;
+    ui::HAlign halign;  ///< The lines stand against the avatar: aligned right, they are on its left.
+};
+
+constexpr std::array<PanelShape, rules::SEAT_COUNT> PANEL_SHAPES{{
+    {{0.25, 1}, 0.8, ui::HAlign::LEFT},
+    {{0.22, 0.8}, 0.3, ui::HAlign::LEFT},
+    {{0.2, 1}, 0.8, ui::HAlign::LEFT},
+    {{0.2, 0.8}, 0.3, ui::HAlign::RIGHT},
+}};
+
+void add_avatar(GameScreen& table, rules::Seat seat) {
+    table.player_img[seat] = &table.player_box[seat]->add<ui::Image>(
+        {.size_hint = {0.5, 1}, .fetcher = avatar_fetcher(table.context)});
+}
+
+void add_info_box(GameScreen& table, rules::Seat seat) {
+    const PanelShape& shape = PANEL_SHAPES[seat];
+    auto& info_box = table.player_box[seat]->add<ui::GridLayout>(
+        {.size_hint = {0.5, shape.info_height}, .pos_hint = {.center_y = 0.5}, .cols = 1});
+    table.player_info_box[seat] = &info_box;
+
+    ui::LabelOptions line = themed_label(table.context, "", {1, 0.3});
+    line.halign = shape.halign;
+    line.text_box = ui::TextBox::SIZE;
+
+    add_spacer(info_box, {1, 0.05});
+    table.player_name_label[seat] = &info_box.add<ui::Label>(line);
+    table.player_title_label[seat] = &info_box.add<ui::Label>(line);
+    table.player_host_label[seat] = &info_box.add<ui::Label>(line);
+    add_spacer(info_box, {1, 0.05});
+}
+
+}  // namespace
+
+void add_seat_panel(GameScreen& table, ui::Widget& row, rules::Seat seat) {
+    const PanelShape& shape = PANEL_SHAPES[seat];
+    table.player_box[seat] = &row.add<ui::BoxLayout>({.size_hint = shape.size_hint});
+    if (shape.halign == ui::HAlign::RIGHT) {
+        add_info_box(table, seat);
+        add_avatar(table, seat);
+    } else {
+        add_avatar(table, seat);
+        add_info_box(table, seat);
+    }
+}
+
+}  // namespace varnok

@@ -1,6 +1,7 @@
 #include "client/shell/features.h"
 
 #include "client/state/account_refresh.h"
+#include "client/table/single_player_screen.h"
 
 namespace varnok {
 
@@ -10,13 +11,23 @@ Features::Features(Context& context, ui::Window& window) : context_(context), wi
 }
 
 std::shared_ptr<ui::Screen> Features::make_table(std::string name) {
-    return ui::make<ui::Screen>(std::move(name));
+    const auto screen = ui::make<SinglePlayerScreen>(context_, window_, std::move(name));
+    game_app_ = screen.get();
+
+    GameScreen& table = screen->root;
+    context_.hooks.show_message = [&table](const std::string& text) { table.show_message(text); };
+    context_.hooks.on_own_seat_changed = [&table] { table.update_player_local_display(); };
+    return screen;
 }
 
 void Features::start_tour() {}
 
-void Features::update_ui() {}
+void Features::update_ui() {
+    if (game_app_) game_app_->root.update_ui();
+}
 
-void Features::stop() {}
+void Features::stop() {
+    if (game_app_) game_app_->round.stop();
+}
 
 }  // namespace varnok

@@ -6,6 +6,8 @@
 
 namespace varnok {
 
+class SinglePlayerScreen;
+
 /// The one place where the client's folders are wired together: it owns what a feature keeps for the whole
 /// run, and connects the context's hooks and the table's actions.
 class Features {
@@ -25,9 +27,13 @@ public:
     /// Ends rounds, replays and sign-in attempts, before the context shuts down.
     void stop();
 
+    /// Null until the table has been built.
+    SinglePlayerScreen* game_app() const { return game_app_; }
+
 private:
     Context& context_;
     ui::Window& window_;
+    SinglePlayerScreen* game_app_ = nullptr;
 };
 
 }  // namespace varnok

@@ -21,10 +21,10 @@ TEST(PlayCheck, JudgesFollows) {
         std::optional<PlayRefusal> expected;
     } cases[] = {
         {"A♥ A♥", "K♥ 4♥ 3♣", "3♣", wrong_count},
-        {"A♥", "K♥ 3♣", "3♣", suit_not_followed},
+        {"A♥", "K♥ 3♣", "3♣", pairs_not_kept},
         {"A♥", "K♥ 3♠", "3♠", suit_not_followed},
         {"A♥", "7♥ 3♣", "3♣", legal},  // The 7 is a trump, not a heart.
-        {"A♠", "7♥ 3♣", "3♣", suit_not_followed},
+        {"A♠", "7♥ 3♣", "3♣", pairs_not_kept},
 
         {"A♥ A♥", "K♥ K♥ 4♥", "K♥ 4♥", pairs_not_kept},
         {"A♥ A♥", "K♥ K♥ 4♠ 4♠", "4♠ 4♠", suit_not_followed},

@@ -88,6 +88,8 @@ struct SavingTest : SignedInRoundTest {
 };
 
 TEST_F(SavingTest, ALoadedRoundEndsAsTheUninterruptedOneDid) {
+    const std::string partner_with_one_trump =
+        "7♠ 2♥ 3♥ 4♥ 5♥ 6♥ 8♥ 9♥ 10♥ J♥ Q♥ K♥ A♥ 2♦ 3♦ 4♦ 5♦ 6♦ 8♦ 9♦ 10♦ J♦ Q♦ K♦ A♦";
     const auto live_points_differ = [&] {
         return state().game_state && state().total_attack_score > attack_score(*state().game_state);
     };
@@ -102,7 +104,7 @@ TEST_F(SavingTest, ALoadedRoundEndsAsTheUninterruptedOneDid) {
     for (const auto& moment : moments) {
         Picture at_lead;
         restart();
-        start(deck_with_bot_host());
+        start(stacked_deck({.hands = {"", "7♠ A♠ K♠ Q♠ J♠ 9♠", "", partner_with_one_trump}}));
         sit_until([&] {
             if (state().trick_in_progress.size() == 1) at_lead = *view;
             return moment();

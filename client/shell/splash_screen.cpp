@@ -20,7 +20,9 @@ ui::LabelOptions line(const State& state, std::string text, double center_y, dou
             .size = {0, 20 * zoom},
             .pos_hint = {.center_x = 0.5, .center_y = center_y},
             .text = std::move(text),
-            .font_size = state.metrics.base.FONT_SIZE * zoom};
+            .font_size = state.metrics.base.FONT_SIZE * zoom,
+            .color = state.theme.window_text_color,
+            .halign = ui::HAlign::CENTER};
 }
 
 void add_site_label(ui::Widget& container, const State& state) {

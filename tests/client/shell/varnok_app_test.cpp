@@ -29,6 +29,7 @@ TEST_F(OfflineStart, AFreshHomeGoesFromAnAnimatedSplashToTheTableInTheSystemsLan
     EXPECT_TRUE(app->sm.is_sliding());
     EXPECT_TRUE(context().sounds.is_loaded(Effect::deal));
     await_table();
+    EXPECT_TRUE(user->find(context().texts.new_button_text));
 
     setenv("LANG", "en_US.UTF-8", 1);
     launch();
@@ -43,7 +44,7 @@ TEST_F(OfflineStart, GarbageInEveryRecordStillReachesTheTable) {
         test::write_file(file, "\x80\x04garbage");
     start();
     EXPECT_EQ(context().settings.params.nickname, "Player");
-    EXPECT_EQ(context().notices.first_message(), "No internet connection.");
+    EXPECT_EQ(table().message_label->text(), "No internet connection.");
 }
 
 TEST_F(OfflineStart, TheSplashsAddressOpensTheSiteInThePlayersLanguage) {
@@ -67,16 +68,28 @@ TEST_F(OfflineStart, WithoutAnAudioDeviceNothingLoadsAndTheTableWarns) {
     user->snapshot("no_audio");
 }
 
-TEST_F(OfflineStart, TheTableIsBuiltOnceAndTheMetricsFollowTheWindow) {
+TEST_F(OfflineStart, TheTableIsBuiltOnceAndFollowsTheWindow) {
     start();
-    const ui::Screen* table = app->sm.get_screen("single_player");
+    const GameScreen* first = &table();
     app->load_gui_single();
-    EXPECT_EQ(app->sm.get_screen("single_player"), table);
+    EXPECT_EQ(&table(), first);
 
-    user->resize({1200, 900});
-    EXPECT_EQ(context().metrics.scale, 1.5);
-    user->resize({800, 600});
-    EXPECT_EQ(context().metrics.font_size, 12.5);
+    for (const double scale : {1.5, 1.0}) {
+        user->resize({800 * scale, 600 * scale});
+        time.run_for(0.1);
+        EXPECT_EQ(table().message_label->font_size(), 12.5 * scale);
+    }
+}
+
+TEST_F(OfflineStart, ClosingDuringTheDealEndsTheRoundAndItsSound) {
+    start();
+    user->click(*table().new_button);
+    ASSERT_TRUE(time.run_until([&] { return audio.looping.contains("deal"); }, 10));
+    app->window.close();
+    const std::string message = table().message_label->text();
+    time.run_for(120);
+    EXPECT_THAT(audio.looping, IsEmpty());
+    EXPECT_EQ(table().message_label->text(), message);
 }
 
 TEST_F(OfflineStart, ClosingDuringTheSplashLeavesNothingToRun) {
@@ -153,13 +166,13 @@ TEST_F(SignedInStart, YesterdaysSignInEarnsTheBonusOncePerDay) {
                                                  iso_date(today_utc()) + R"(","consecutive_login_days":5})",
                                              R"(/api/profile/progress/{"bonus_exp":true})",
                                              "/api/dataprofile/", "/api/gameparams/"));
-    EXPECT_EQ(context().notices.first_message(), "Consecutive login 5 days, bonus 500 exp awarded!");
+    EXPECT_EQ(table().message_label->text(), "Consecutive login 5 days, bonus 500 exp awarded!");
     EXPECT_EQ(context().account.player_records.current_exp, 500);
-    EXPECT_EQ(context().settings.params.nickname, "Ada");
+    EXPECT_TRUE(user->find("Ada"));
 
     start();
     EXPECT_THAT(account_calls(), ElementsAre("/api/dataprofile/", "/api/dataprofile/", "/api/gameparams/"));
-    EXPECT_EQ(context().notices.first_message(), "");
+    EXPECT_EQ(table().message_label->text(), "");
 }
 
 TEST_F(SignedInStart, TheTableAppearsWhateverTheServerAnswers) {
@@ -190,6 +203,19 @@ TEST_F(SignedInStart, AKickDuringTheSplashIsNotUndoneByTheRunningCheck) {
     EXPECT_FALSE(context().account.IS_LOGGED_IN);
     EXPECT_EQ(context().settings.params.nickname, "Player");
     EXPECT_THAT(server.requests("/api/profile/progress/"), IsEmpty());
+}
+
+TEST_F(SignedInStart, ASlowVersionAnswerHoldsNothingUpAndStillReachesTheTable) {
+    services::make_token_storage()->clear();
+    server.inject({.path = "/version/", .status = 200, .body = "9.9", .hold = true});
+    launch();
+    ASSERT_TRUE(server.await_requests("/version/"));
+    time.advance(2);
+    EXPECT_EQ(app->sm.current(), "single_player");
+
+    server.release();
+    time.settle();
+    EXPECT_TRUE(user->shows("A new version 9.9 is available"));
 }
 
 TEST_F(SignedInStart, PresenceRestsDuringAPause) {

@@ -82,7 +82,8 @@ TEST_F(ProfileSync, AChosenLanguageIsSentOnlyWhenSignedInAndOnline) {
 TEST_F(ProfileSync, AnAvatarNeverLeavesItsFolderAndIsFetchedWithoutTheToken) {
     const Resources& resources = context.resources;
     EXPECT_EQ(avatar_source(resources, "avatar_3.png", 1), resources.avatar_path / "avatar_3.png");
-    for (const std::string entry : {"../images/icon.png", "HTTP://x/../../images/icon.png", "..", "", "gone.png", resources.icon_file.c_str()})
+    for (const std::string entry : {"../images/icon.png", "HTTP://x/../../images/icon.png", "..", "",
+                                    "gone.png", resources.icon_file.c_str()})
         EXPECT_EQ(avatar_source(resources, entry, 1), resources.avatar_path / "avatar_22.png") << entry;
 
     const std::string url = avatar_source(resources, server.base_url() + "/own.png", 0);

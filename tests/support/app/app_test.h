@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "client/shell/varnok_app.h"
+#include "client/table/single_player_screen.h"
 #include "tests/support/client/test_context.h"
 
 namespace varnok::test {
@@ -27,6 +28,7 @@ protected:
     void quit();
 
     Context& context() { return app->context; }
+    GameScreen& table() { return app->features.game_app()->root; }
 
     bool has_audio_device = true;
     AudioLog audio;

@@ -1,9 +1,21 @@
 #include "client/shell/features.h"
 
+#include "client/settings/language_switch.h"
+#include "client/settings/settings_popup.h"
 #include "client/state/account_refresh.h"
 #include "client/table/single_player_screen.h"
 
 namespace varnok {
+namespace {
+
+void connect_settings(SinglePlayerScreen& screen) {
+    GameScreen& table = screen.root;
+    table.actions.open_settings_popup = [&table] { open_settings_popup(table); };
+    table.actions.change_gui_language = [&screen] { change_gui_language(screen); };
+    table.context.hooks.on_language_changed = [&screen] { relabel_table(screen); };
+}
+
+}  // namespace
 
 Features::Features(Context& context, ui::Window& window) : context_(context), window_(window) {
     context.hooks.on_language_changed = [this] { window_.set_title(context_.texts.window_title); };
@@ -17,6 +29,7 @@ std::shared_ptr<ui::Screen> Features::make_table(std::string name) {
     GameScreen& table = screen->root;
     context_.hooks.show_message = [&table](const std::string& text) { table.show_message(text); };
     context_.hooks.on_own_seat_changed = [&table] { table.update_player_local_display(); };
+    connect_settings(*screen);
     return screen;
 }
 

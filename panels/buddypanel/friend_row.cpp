@@ -31,11 +31,7 @@ FriendRow::FriendRow(FriendEntry entry, FriendController& controller, Language l
       entry_(std::move(entry)),
       dot_(add<ui::Label>({.size_hint = {0.06, 1}, .text = "●", .font_name = font_name})),
       table_(add<ui::Label>({.size_hint = {0.06, 1}, .text = "■", .font_name = font_name})),
-      name_label_(add<ui::Label>({.size_hint = {0.2, 1},
-                                  .text = name_text(entry_, language),
-                                  .font_name = font_name,
-                                  .text_box = ui::TextBox::SIZE,
-                                  .shorten = true})),
+      name_label_(add<NameLabel>(0.2, name_text(entry_, language), font_name)),
       actions_(add<ui::BoxLayout>({.size_hint = {0.65, 1}, .spacing = 6})) {
     // Every row has all five controls, so that each keeps its own column down the list.
     const RequestId request = entry_.request_id;
@@ -67,7 +63,7 @@ void FriendRow::add_together_box(FriendController& controller, Language language
 void FriendRow::set_styles(const FriendsTheme& theme) {
     const double large = 1.2 * theme.font_sp;
     set_background(theme.row_bg_color);
-    name_label_.set_font_size(theme.font_sp);
+    name_label_.set_full_size(theme.font_sp);
     name_label_.set_color(theme.text_color);
     dot_.set_font_size(std::trunc(large));
     dot_.set_color(entry_.online ? theme.dot_online_color : theme.dot_offline_color);

@@ -4,7 +4,7 @@
 
 #include "panels/buddypanel/buddypanel.h"
 #include "panels/buddypanel/friend_list.h"
-#include "widgets/scene/label.h"
+#include "panels/name_label.h"
 
 namespace varnok::panels {
 
@@ -36,7 +36,7 @@ private:
     FriendEntry entry_;
     ui::Label& dot_;
     ui::Label& table_;
-    ui::Label& name_label_;
+    NameLabel& name_label_;
     ui::BoxLayout& actions_;
     std::vector<ui::Label*> captions_;  ///< Of the controls.
 };

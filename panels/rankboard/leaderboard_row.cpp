@@ -1,7 +1,5 @@
 #include "panels/rankboard/leaderboard_row.h"
 
-#include "widgets/scene/label.h"
-
 namespace varnok::panels {
 namespace {
 
@@ -27,31 +25,33 @@ std::string status_markup(bool online) {
 }  // namespace
 
 LeaderboardRow::LeaderboardRow(const LeaderboardEntry& entry, bool alt, const std::string& font_name)
-    : BoxLayout({.size_hint = {1, ui::NONE}, .size = {0, 32}}, ui::HORIZONTAL, 4, {8, 2}) {
+    : BoxLayout({.size_hint = {1, ui::NONE}, .size = {0, 32}}, ui::HORIZONTAL, 4, {8, 2}),
+      lbl_rank_(add_cell(RANK_COLUMN, rank_markup(entry.rank), font_name)),
+      lbl_player_(add<NameLabel>(PLAYER_COLUMN.width, entry.player, font_name, 6)),
+      lbl_level_(add_cell(LEVEL_COLUMN, to_text(entry.level), font_name)),
+      lbl_score_(add_cell(SCORE_COLUMN, entry.score, font_name)),
+      lbl_status_(add_cell(STATUS_COLUMN, status_markup(entry.online), font_name)) {
     set_background(entry.is_me ? ME_BG : alt ? ALT_BG : ROW_BG, RADIUS);
+    lbl_rank_.set_markup(true);
+    lbl_status_.set_markup(true);
+}
 
-    const auto cell = [&](const LeaderboardColumn& column, std::string text) -> ui::Label& {
-        return add<ui::Label>({.size_hint = {column.width, 1},
-                               .text = std::move(text),
-                               .font_name = font_name,
-                               .halign = ui::HAlign::CENTER,
-                               .text_box = ui::TextBox::SIZE,
-                               .shorten = true});
-    };
-    cell(RANK_COLUMN, rank_markup(entry.rank)).set_markup(true);
-    ui::Label& player = cell(PLAYER_COLUMN, entry.player);
-    player.set_halign(ui::HAlign::LEFT);
-    player.set_padding({6, 0});
-    cell(LEVEL_COLUMN, to_text(entry.level));
-    cell(SCORE_COLUMN, entry.score);
-    cell(STATUS_COLUMN, status_markup(entry.online)).set_markup(true);
+ui::Label& LeaderboardRow::add_cell(const LeaderboardColumn& column, std::string text,
+                                    const std::string& font_name) {
+    return add<ui::Label>({.size_hint = {column.width, 1},
+                           .text = std::move(text),
+                           .font_name = font_name,
+                           .halign = ui::HAlign::CENTER,
+                           .text_box = ui::TextBox::SIZE,
+                           .shorten = true});
 }
 
 void LeaderboardRow::set_styles(double font_sp, ui::Color text_color) {
-    for (const auto& child : children()) {
-        auto& cell = static_cast<ui::Label&>(*child);
-        cell.set_font_size(font_sp);
-        cell.set_color(text_color);
+    lbl_player_.set_full_size(font_sp);
+    lbl_player_.set_color(text_color);
+    for (ui::Label* cell : {&lbl_rank_, &lbl_level_, &lbl_score_, &lbl_status_}) {
+        cell->set_font_size(font_sp);
+        cell->set_color(text_color);
     }
 }
 

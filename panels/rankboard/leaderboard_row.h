@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/language.h"
+#include "panels/name_label.h"
 #include "panels/rankboard/leaderboard_entry.h"
 #include "widgets/scene/box_layout.h"
 
@@ -26,6 +27,15 @@ public:
     LeaderboardRow(const LeaderboardEntry& entry, bool alt, const std::string& font_name);
 
     void set_styles(double font_sp, ui::Color text_color);
+
+private:
+    ui::Label& add_cell(const LeaderboardColumn& column, std::string text, const std::string& font_name);
+
+    ui::Label& lbl_rank_;
+    NameLabel& lbl_player_;
+    ui::Label& lbl_level_;
+    ui::Label& lbl_score_;
+    ui::Label& lbl_status_;
 };
 
 }  // namespace varnok::panels

@@ -16,6 +16,7 @@ constexpr Bilingual BURIAL_PROMPT{
     "你选了 {} 张牌，点击“确定”按钮将其放到底牌。"};
 
 void take_over_with_auto_play(Round& round) {
+    round.state.human_player.is_time_up = true;
     round.display.show_message(round.texts().play_message_6);
     APP_LOG(info, "Thinking time is up, using auto play.");
     round.display.enable(TableButton::auto_play);
@@ -42,6 +43,7 @@ bool wait_for_play(Round& round, Turn& turn) {
 
 rules::Cards HumanPlayer::play(Round& round, Turn& turn) {
     ready_to_play.clear();
+    is_time_up = false;
     is_flush_failed = false;
     flush_failed_cards.clear();
     task = HumanTask::play;

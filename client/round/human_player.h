@@ -24,6 +24,7 @@ struct HumanPlayer : rules::Player {
     HumanTask task = HumanTask::none;
     rules::Cards accepted_cards;  ///< What Play or Assign checked; the selection may have changed since.
     bool has_anti_called = false;
+    bool is_time_up = false;  ///< The latest turn ran out of thinking time.
 
     Event ready_to_play;
     Event ready_to_assign_bottom;

@@ -71,7 +71,7 @@ void RoundController::stop() {
     end_round();
     save_job_.stop();
     round_->result_job.stop();
-    round_->display.drop_pending();
+    round_->display.drop_everything();
 }
 
 const RoundState& RoundController::state() const {

@@ -20,6 +20,11 @@ void TableDisplay::post_lasting(double delay, Drawing drawing) {
     ui::frame_clock().schedule_once(lasting_, std::bind_front(std::move(drawing), std::ref(view_)), delay);
 }
 
+void TableDisplay::drop_everything() {
+    pending_.renew();
+    lasting_.renew();
+}
+
 void TableDisplay::show_message(std::string text) {
     post(0, [text = std::move(text)](TableView& view) { view.set_message(text); });
 }

@@ -34,6 +34,8 @@ public:
     void drop_pending() { pending_.renew(); }
     /// Alive until then.
     ui::Owner current_round() const { return pending_; }
+    /// Drops the lasting drawings too.
+    void drop_everything();
 
     void show_message(std::string text);
     void set_enabled(TableButton button, bool enabled);

@@ -46,6 +46,8 @@ Cards with_length_of_lead(const RoundState& state, const Player& player, Cards c
 
 void acknowledge_human_play(Round& round, Turn& turn) {
     round.display.update_hand_display();
+    if (round.state.human_player.is_time_up) return;  // That notice has yet to be read.
+
     const std::string flush_msg = std::exchange(round.state.flush_msg, {});
     round.display.show_message(flush_msg);
     if (!flush_msg.empty()) turn.pause(0.3);

@@ -90,13 +90,15 @@ TEST_F(StoppingTest, AFailedLoadLeavesNoRound) {
 }
 
 TEST_F(StoppingTest, QuittingDrawsNothingMore) {
-    in_every_phase([&] {
-        const int drawings = view->drawings;
-        controller.reset();
-        time.run_for(100);
-        EXPECT_EQ(view->drawings, drawings);
-        EXPECT_THAT(audio.looping, IsEmpty());
-    });
+    for (const bool is_destroyed : {false, true}) {
+        in_every_phase([&] {
+            const int drawings = view->drawings;
+            is_destroyed ? controller.reset() : controller->stop();
+            time.run_for(100);
+            EXPECT_EQ(view->drawings, drawings);
+            EXPECT_THAT(audio.looping, IsEmpty());
+        });
+    }
 }
 
 TEST_F(RoundTest, AnErrorEndsTheRoundAndFreesTheTable) {

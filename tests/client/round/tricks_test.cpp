@@ -172,7 +172,7 @@ TEST_F(TricksTest, AfterAMinuteAutoPlayTakesOverUntilItIsSwitchedOff) {
     time.run_for(59.7);
     EXPECT_FALSE(view->is_auto_play);
     time.run_for(0.1);
-    EXPECT_THAT(view->messages, Contains(texts().play_message_6));
+    EXPECT_EQ(view->message, texts().play_message_6);
     EXPECT_TRUE(view->is_auto_play);
     EXPECT_FALSE(is_enabled(TableButton::history));
 

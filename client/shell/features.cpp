@@ -1,5 +1,6 @@
 #include "client/shell/features.h"
 
+#include "client/help/help_popup.h"
 #include "client/settings/language_switch.h"
 #include "client/settings/settings_popup.h"
 #include "client/state/account_refresh.h"
@@ -17,7 +18,8 @@ void connect_settings(SinglePlayerScreen& screen) {
 
 }  // namespace
 
-Features::Features(Context& context, ui::Window& window) : context_(context), window_(window) {
+Features::Features(Context& context, ui::Window& window)
+    : context_(context), window_(window), tour_(window, context.metrics, context.language()) {
     context.hooks.on_language_changed = [this] { window_.set_title(context_.texts.window_title); };
     context.hooks.on_logout_success = [this](bool) { end_sign_in(context_); };
 }
@@ -29,11 +31,14 @@ std::shared_ptr<ui::Screen> Features::make_table(std::string name) {
     GameScreen& table = screen->root;
     context_.hooks.show_message = [&table](const std::string& text) { table.show_message(text); };
     context_.hooks.on_own_seat_changed = [&table] { table.update_player_local_display(); };
+    table.actions.open_help_popup = [this] { open_help_popup(context_, window_, [this] { start_tour(); }); };
     connect_settings(*screen);
     return screen;
 }
 
-void Features::start_tour() {}
+void Features::start_tour() {
+    if (game_app_) tour_.start_single_player_tour(game_app_->root, context_.language());
+}
 
 void Features::update_ui() {
     if (game_app_) game_app_->root.update_ui();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/help/guided_tour.h"
 #include "client/state/context.h"
 #include "widgets/scene/screen_manager.h"
 #include "widgets/scene/window.h"
@@ -18,7 +19,7 @@ public:
     /// Builds the table screen, and connects whatever needs it.
     std::shared_ptr<ui::Screen> make_table(std::string name);
 
-    /// Half a second after the table has appeared on the first run.
+    /// Half a second after the table has appeared on the first run, and from the help popup.
     void start_tour();
 
     /// Shortly after the metrics have followed a change of the window's size.
@@ -33,6 +34,7 @@ public:
 private:
     Context& context_;
     ui::Window& window_;
+    GuidedTour tour_;
     SinglePlayerScreen* game_app_ = nullptr;
 };
 

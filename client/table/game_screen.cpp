@@ -2,12 +2,15 @@
 
 #include "client/state/avatars.h"
 #include "client/table/cards/card_places.h"
+#include "client/table/layout/fitted_text.h"
 #include "client/table/layout/table_style.h"
 
 namespace varnok {
 
 void GameScreen::show_message(const std::string& message) {
-    if (message_label) message_label->set_text(message);
+    if (!message_label) return;
+    message_label->set_text(message);
+    fit_message();
 }
 
 void GameScreen::update_player_local_display() {
@@ -28,6 +31,7 @@ void GameScreen::update_seat_texts() {
     for (rules::Seat seat = 1; seat < rules::SEAT_COUNT; ++seat) {
         player_name_label[seat]->set_text(context.texts.player_name_text + std::to_string(seat));
     }
+    for (ui::Label* caption : translatable_widgets) fit_caption(*caption);
 }
 
 void GameScreen::update_colors() {
@@ -38,11 +42,20 @@ void GameScreen::update_colors() {
 
 void GameScreen::update_ui() {
     const TableMetrics& metrics = context.metrics;
-    for (ui::Label* label : translatable_widgets) label->set_font_size(metrics.font_size);
+    for (ui::Label* caption : translatable_widgets) fit_caption(*caption);
     for (ui::Label* label : plain_labels()) label->set_font_size(metrics.font_size);
+    fit_message();
     message_bar->set_height(message_bar_height(metrics));
     deck_img->set_size(bottom_pile_place(metrics, context.device).size());
     on_redraw.emit();
+}
+
+void GameScreen::fit_caption(ui::Label& caption) const {
+    fit_text(caption, context.metrics.font_size, caption.width());
+}
+
+void GameScreen::fit_message() const {
+    fit_text(*message_label, context.metrics.font_size, context.metrics.window.width);
 }
 
 std::vector<ui::Label*> GameScreen::plain_labels() const {

@@ -30,7 +30,7 @@ public:
     /// Shows the avatar that the settings give `seat`. One at a web address follows its download.
     void update_avatar(rules::Seat seat);
 
-    /// Writes the bots' names and the player's title in the present language.
+    /// Writes the bots' names and the player's title in the present language, and fits the captions again.
     void update_seat_texts();
 
     /// Gives every button, caption and label the colours of the theme in force.
@@ -39,6 +39,9 @@ public:
     /// Applies the present font size and card sizes.
     void update_ui();
 
+    /// Gives a caption the present font size, or less if it would not fit its widget.
+    void fit_caption(ui::Label& caption) const;
+
     /// The last step of `update_ui`, for whoever has put cards on the table.
     ui::Event<> on_redraw;
 
@@ -46,6 +49,7 @@ public:
     TableActions actions;
 
 private:
+    void fit_message() const;
     std::vector<ui::Label*> plain_labels() const;
 };
 

@@ -11,6 +11,7 @@ namespace {
 
 constexpr double RADIUS = 10;
 constexpr double FONT_SIZE_PER_HEIGHT = 0.4;
+constexpr double DIGIT_WIDTH_PER_FONT_SIZE = 0.6;
 constexpr Padding CLEAR_OF_CORNERS{0, 0, 6, 0};
 
 }  // namespace
@@ -54,12 +55,15 @@ Rect LabeledProgressBar::paint_bounds() const {
 }
 
 void LabeledProgressBar::do_layout() {
-    label.set_font_size(FONT_SIZE_PER_HEIGHT * height());
+    // Large figures on a narrow bar would wrap.
+    const double room = CLEAR_OF_CORNERS.inside(rect()).width / static_cast<double>(label.text().size());
+    label.set_font_size(std::min(FONT_SIZE_PER_HEIGHT * height(), room / DIGIT_WIDTH_PER_FONT_SIZE));
     label.set_rect(rect());
 }
 
 void LabeledProgressBar::show_progress() {
     label.set_text(fmt::format("{}/{}", value_, max_));
+    request_layout();
     update();
 }
 

@@ -39,7 +39,7 @@ void add_middle_row(GameScreen& table) {
 void add_message_bar(GameScreen& table) {
     table.message_bar = &add_row(table, 3, {1, ui::NONE}, {.center_x = 0.5, .y = 0.295});
     table.message_bar->set_height(message_bar_height(table.context.metrics));
-    ui::LabelOptions line = themed_label(table.context, table.context.notices.first_message(), {0.4, 1});
+    ui::LabelOptions line = themed_label(table.context, "", {0.4, 1});
     line.bold = true;
 
     add_spacer(*table.message_bar, {0.3, 1});
@@ -99,6 +99,11 @@ void build_table(GameScreen& table) {
         table.reselect_button, table.assign_button,   table.play_button,  table.auto_play_button,
     };
 
+    for (ui::Label* caption : table.translatable_widgets) {
+        caption->on_geometry.connect([&table, caption] { table.fit_caption(*caption); });
+    }
+
+    table.show_message(table.context.notices.first_message());
     for (rules::Seat seat = 1; seat < rules::SEAT_COUNT; ++seat) table.update_avatar(seat);
     table.update_player_local_display();
 }

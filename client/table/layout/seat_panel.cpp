@@ -5,6 +5,8 @@
 namespace varnok {
 namespace {
 
+constexpr double AVATAR_GAP = 5;
+
 struct PanelShape {
     ui::SizeHint size_hint;
     double info_height;
@@ -32,6 +34,9 @@ void add_info_box(GameScreen& table, rules::Seat seat) {
     ui::LabelOptions line = themed_label(table.context, "", {1, 0.3});
     line.halign = shape.halign;
     line.text_box = ui::TextBox::SIZE;
+    line.shorten = true;
+    line.padding = shape.halign == ui::HAlign::LEFT ? ui::Padding{AVATAR_GAP, 0, 0, 0}
+                                                    : ui::Padding{0, 0, AVATAR_GAP, 0};
 
     add_spacer(info_box, {1, 0.05});
     table.player_name_label[seat] = &info_box.add<ui::Label>(line);

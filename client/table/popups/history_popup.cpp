@@ -1,6 +1,7 @@
 #include "client/table/popups/history_popup.h"
 
 #include "client/dialogs/themed_widgets.h"
+#include "client/table/layout/fitted_text.h"
 #include "widgets/controls/styled_spinner.h"
 #include "widgets/scene/layouts.h"
 #include "widgets/scene/popup.h"
@@ -39,9 +40,9 @@ public:
 
 private:
     void add_text(ui::Widget& parent, const Bilingual& text, double width) {
-        parent.add<ui::Label>({.size_hint = {width, 1},
-                               .text = text(state_.language()),
-                               .font_size = state_.metrics.font_size});
+        keep_fitted(parent.add<ui::Label>({.size_hint = {width, 1},
+                                           .text = text(state_.language()),
+                                           .font_size = state_.metrics.font_size}));
     }
 
     /// One sentence, with the chooser in the middle of it.
@@ -78,6 +79,7 @@ private:
             auto& button = button_bar.add<ui::RoundedButton>({.size_hint = {0.45, 1},
                                                               .text = text(state_.language()),
                                                               .font_size = state_.metrics.font_size});
+            keep_fitted(button);
             ui::bind_debounced_once(button.on_release, action, BUTTON_INTERVAL);
         };
         add_button(CONFIRM, [this] { confirm(); });

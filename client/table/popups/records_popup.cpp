@@ -1,6 +1,7 @@
 #include "client/table/popups/records_popup.h"
 
 #include "client/dialogs/themed_popup.h"
+#include "client/table/layout/fitted_text.h"
 #include "client/table/layout/table_style.h"
 
 namespace varnok {
@@ -77,7 +78,7 @@ ui::GridLayout& RecordsPopup::add_bar(int cols, double y) {
 }
 
 void RecordsPopup::add_caption(ui::Widget& row, const Bilingual& text, double width) {
-    row.add<ui::RoundedLabel>(caption(state_, text(state_.language()), {width, 1}));
+    keep_fitted(row.add<ui::RoundedLabel>(caption(state_, text(state_.language()), {width, 1})));
 }
 
 void RecordsPopup::add_value(ui::Widget& row, const std::shared_ptr<ui::RoundedLabel>& label, double width) {
@@ -103,11 +104,12 @@ void RecordsPopup::add_title_bar() {
 }
 
 void RecordsPopup::add_records_box() {
+    const double spacing = 0.5 * state_.metrics.spacing();
     auto& records_box = content_.add<ui::GridLayout>({.size_hint = {1, 0.5},
                                                       .pos_hint = {.center_x = 0.5, .y = 0.12},
                                                       .cols = 2,
-                                                      .rows = 5,
-                                                      .spacing = 0.5 * state_.metrics.spacing()});
+                                                      .spacing = spacing,
+                                                      .padding = {0, 0, 0, spacing}});
     const auto add_row = [&](const Bilingual& text, const std::shared_ptr<ui::RoundedLabel>& value) {
         add_caption(records_box, text, 0.7);
         add_value(records_box, value, 0.3);

@@ -126,7 +126,9 @@ TEST_F(RendererTest, TheRecordsPopupIsRefreshedInPlaceAndClosesItself) {
 
     view.show_rise(RiseAnimation::level_up, 1.4);
     view.show_rise(RiseAnimation::title_up, 1.9);
-    time.run_for(1.5);
+    time.run_for(0.5);
+    snapshot("records_popup_rises");
+    time.run_for(1);
     EXPECT_EQ(table.level_up_img->window(), nullptr);
     EXPECT_EQ(table.title_up_img->window(), &window);
 

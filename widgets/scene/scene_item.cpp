@@ -1,5 +1,7 @@
 #include "widgets/scene/scene_item.h"
 
+#include <QGraphicsScene>
+
 #include "widgets/scene/qt_bridge.h"
 #include "widgets/scene/widget.h"
 
@@ -35,6 +37,8 @@ void SceneItem::refresh() {
     // An item clips its children to its bounds, which therefore leave no room for a shadow.
     const QRectF bounds = to_qt(clips_children() ? widget_.rect_ : widget_.paint_bounds());
     if (bounds != bounds_) {
+        // Qt forgets where the item was if it paints before it has dealt with the change.
+        if (scene() && !bounds_.isEmpty()) scene()->update(mapRectToScene(bounds_));
         prepareGeometryChange();
         if (foreground_) foreground_->prepareGeometryChange();
         bounds_ = bounds;

@@ -47,11 +47,18 @@ void GameScreen::update_ui() {
     fit_message();
     message_bar->set_height(message_bar_height(metrics));
     deck_img->set_size(bottom_pile_place(metrics, context.device).size());
+    for (rules::Seat seat = 0; seat < rules::SEAT_COUNT; ++seat) place_play(seat);
     on_redraw.emit();
 }
 
 void GameScreen::fit_caption(ui::Label& caption) const {
     fit_text(caption, context.metrics.font_size, caption.width());
+}
+
+void GameScreen::place_play(rules::Seat seat) const {
+    const Children& cards = player_trick_box[seat]->children();
+    const Fan fan = play_fan(context.metrics, *this, seat, cards.size());
+    for (std::size_t index = 0; index < cards.size(); ++index) cards[index]->set_rect(fan[index]);
 }
 
 void GameScreen::fit_message() const {

@@ -49,6 +49,7 @@ public:
     TableActions actions;
 
 private:
+    void place_play(rules::Seat seat) const;
     void fit_message() const;
     std::vector<ui::Label*> plain_labels() const;
 };

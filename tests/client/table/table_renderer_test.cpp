@@ -62,6 +62,10 @@ TEST_F(RendererTest, PlaysLieInRowsAndColumns) {
         EXPECT_THAT(cards[2]->rect(), IsRect(first.moved(seat % 2 ? ui::Point{0, -24} : ui::Point{24, 0})));
     }
 
+    resize({400, 300});
+    table.update_ui();
+    EXPECT_THAT(table.player_trick_box[2]->children()[0]->rect(), IsRect({168, 204, 26, 40}));
+
     view.clear_trick_display();
     for (const auto* box : table.player_trick_box) EXPECT_THAT(box->children(), IsEmpty());
 }

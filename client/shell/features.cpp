@@ -33,6 +33,8 @@ std::shared_ptr<ui::Screen> Features::make_table(std::string name) {
     context_.hooks.on_own_seat_changed = [&table] { table.update_player_local_display(); };
     table.actions.open_help_popup = [this] { open_help_popup(context_, window_, [this] { start_tour(); }); };
     connect_settings(*screen);
+    dashboard_.emplace(table);
+    table.actions.initialize_dashboard = [this] { dashboard_->initialize_dashboard(); };
     return screen;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "client/account/dashboard/dashboard.h"
 #include "client/help/guided_tour.h"
 #include "client/state/context.h"
 #include "widgets/scene/screen_manager.h"
@@ -35,6 +38,7 @@ private:
     Context& context_;
     ui::Window& window_;
     GuidedTour tour_;
+    std::optional<Dashboard> dashboard_;
     SinglePlayerScreen* game_app_ = nullptr;
 };
 

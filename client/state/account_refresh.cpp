@@ -139,6 +139,7 @@ void end_sign_in(Context& context) {
     context.notices.exp_award_msg.clear();
     context.sign_in.renew();
     context.ws_mgr.end_session();
+    context.on_sign_in_ended.emit();
 }
 
 }  // namespace varnok

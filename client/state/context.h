@@ -8,6 +8,7 @@
 #include "services/serverlink/secure_api_client.h"
 #include "widgets/clock/background_jobs.h"
 #include "widgets/clock/worker.h"
+#include "widgets/scene/event.h"
 
 namespace varnok {
 
@@ -28,6 +29,7 @@ struct Context : State {
     Hooks hooks;
     ui::Lifetime lifetime;  ///< Owns the callbacks that must run whatever has been closed meanwhile.
     ui::Lifetime sign_in;   ///< Owns those that must not run once this sign-in has ended (`end_sign_in`).
+    ui::Event<> on_sign_in_ended;
     Sounds sounds;
 
     // The only members that a job may use.

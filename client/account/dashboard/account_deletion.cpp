@@ -50,8 +50,8 @@ class DeletionDialog : public DashboardDialog {
 public:
     DeletionDialog(const DashboardVisit& visit, SingleRequest request)
         : DashboardDialog(visit, TITLE, {0.5, 0.5}, /*center_y=*/0.7), request_(std::move(request)) {
-        column.add<ui::RoundedLabel>(themed_caption(context, tr(WARNING), {1, 0.2}));
-        column.add<ui::RoundedLabel>(themed_caption(context, tr(PROMPT), {1, 0.2}))
+        column.add<ui::RoundedLabel>(themed_caption(context, tr(WARNING), {1, 0.3}));
+        column.add<ui::RoundedLabel>(themed_caption(context, tr(PROMPT), {1, 0.15}))
             .set_text_box(ui::TextBox::WIDTH);
         spinner_ = &column.add<ui::StyledSpinner>(reason_chooser());
         add_confirm_and(CANCEL_TEXT, add_button_bar({0.6, 0.4}, /*padding=*/1), [this] { on_delete(); });
@@ -82,7 +82,8 @@ private:
                      [visit = visit, close = closer()](bool is_deleted, bool is_same_sign_in) {
                          if (!is_deleted) return report_failure(visit);
                          close();
-                         if (is_same_sign_in) visit.context().hooks.on_logout_success(/*account_deleted=*/true);
+                         if (is_same_sign_in)
+                             visit.context().hooks.on_logout_success(/*account_deleted=*/true);
                          visit.say(DELETED);
                          visit.close_dashboard();
                      });
@@ -90,7 +91,8 @@ private:
 
     /// In a popup, because the dashboard hides the message line.
     static void report_failure(const DashboardVisit& visit) {
-        open_warning_popup(visit.context(), visit.window(), {TITLE(visit.language), NOT_DELETED(visit.language)});
+        open_warning_popup(visit.context(), visit.window(),
+                           {TITLE(visit.language), NOT_DELETED(visit.language)});
     }
 
     SingleRequest request_;

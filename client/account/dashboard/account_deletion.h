@@ -5,7 +5,8 @@
 
 namespace varnok {
 
-/// Asks for a reason and a confirmation. The player is signed out only once the server has deleted the account.
+/// Asks for a reason and a confirmation. The player is signed out only once the server has deleted the
+/// account.
 void delete_account(const DashboardVisit& visit, const SingleRequest& request);
 
 }  // namespace varnok

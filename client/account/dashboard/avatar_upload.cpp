@@ -73,10 +73,11 @@ void upload_avatar(const DashboardVisit& visit, ui::Image& avatar_img, const Sin
 
     const auto on_avatar_chosen = [&table = visit.table, &picker = *picker, &avatar_img, request,
                                    dashboard = ui::Owner(avatar_img.lifetime())](const std::string& path) {
-        request.run(table.context, [&api = table.context.api_client, path] { return send_picture(api, path); },
-                    UploadHandler{table, path,
-                                  ui::guarded(dashboard, [&avatar_img, path] { show_picture(avatar_img, path); }),
-                                  ui::guarded(picker.lifetime(), [&picker] { picker.dismiss(); })});
+        request.run(
+            table.context, [&api = table.context.api_client, path] { return send_picture(api, path); },
+            UploadHandler{table, path,
+                          ui::guarded(dashboard, [&avatar_img, path] { show_picture(avatar_img, path); }),
+                          ui::guarded(picker.lifetime(), [&picker] { picker.dismiss(); })});
     };
     ui::bind_debounced_once(picker->on_choose, on_avatar_chosen, CHOICE_INTERVAL);
     picker->open(visit.window());

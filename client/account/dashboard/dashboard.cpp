@@ -18,7 +18,8 @@ constexpr double STEP_DELAY = 0.1;
 
 LoginMethod login_method_of(const Json& profile) {
     constexpr auto FLAG = "has_usable_password_flag";
-    return !profile.contains(FLAG) || is_truthy(field(profile, FLAG)) ? LoginMethod::pass : LoginMethod::oauth;
+    return !profile.contains(FLAG) || is_truthy(field(profile, FLAG)) ? LoginMethod::pass
+                                                                      : LoginMethod::oauth;
 }
 
 }  // namespace
@@ -29,14 +30,16 @@ Dashboard::Dashboard(GameScreen& table, std::filesystem::path library_dir)
 void Dashboard::initialize_dashboard() {
     if (std::exchange(is_opening_, true)) return;
     table_.show_message(LOADING(table_.context.language()));
-    ui::frame_clock().schedule_once(lifetime_, [this] { probe_connection(); }, STEP_DELAY);
+    ui::frame_clock().schedule_once(
+        lifetime_, [this] { probe_connection(); }, STEP_DELAY);
 }
 
 void Dashboard::probe_connection() {
     Context& context = table_.context;
     const Language language = context.language();
     context.background.run(
-        lifetime_, [probe = context.deployment.probe](std::stop_token stop) { return is_connected(probe, stop); },
+        lifetime_,
+        [probe = context.deployment.probe](std::stop_token stop) { return is_connected(probe, stop); },
         [this, language](bool is_online) { is_online ? fetch_profile(language) : report_offline(language); },
         [this, language] { give_up(language, UNREADABLE); });
 }

@@ -11,8 +11,8 @@
 #include "client/state/avatars.h"
 #include "widgets/controls/custom_divider.h"
 #include "widgets/controls/custom_tabbed_panel.h"
-#include "widgets/scene/grid_layout.h"
 #include "widgets/scene/image.h"
+#include "widgets/scene/layouts.h"
 
 namespace varnok {
 namespace {
@@ -49,7 +49,8 @@ constexpr double UPLOAD_INTERVAL = 5;
 
 class DashboardPopup : public DashboardDialog {
 public:
-    explicit DashboardPopup(DashboardVisit opening) : DashboardDialog(std::move(opening), TITLE, {0.5, 0.95}) {
+    explicit DashboardPopup(DashboardVisit opening)
+        : DashboardDialog(std::move(opening), TITLE, {0.5, 0.95}) {
         visit.close_dashboard = closer();
         add_greeting();
         add_info_box();
@@ -76,13 +77,15 @@ private:
     }
 
     void add_info_box() {
-        auto& info_box = column.add<ui::GridLayout>({.size_hint = {1, 0.4}, .cols = 2, .spacing = spacing() / 2});
+        auto& info_box =
+            column.add<ui::GridLayout>({.size_hint = {1, 0.4}, .cols = 2, .spacing = spacing() / 2});
         add_avatar_box(info_box);
 
         ui::RoundedLabelOptions lang_label = left_aligned(tr(LANGUAGE), {1, 0.25});
         lang_label.text_box = ui::TextBox::SIZE;
+        lang_label.padding = {spacing(), 0};
         lang_label.bg_color = context.theme.button_color;
-        info_box.add<ui::BoxLayout>(spaced_column(context, {0.65, 1})).add<ui::RoundedLabel>(lang_label);
+        info_box.add<ui::FloatLayout>({.size_hint = {0.65, 1}}).add<ui::RoundedLabel>(lang_label);
     }
 
     void add_avatar_box(ui::Widget& parent) {
@@ -117,30 +120,26 @@ private:
 
     std::shared_ptr<ui::Widget> make_stats_tab() const {
         const PlayerRecords& records = context.account.player_records;
-        return ui::make<ui::RoundedLabel>(left_aligned(
-            fmt::format(fmt::runtime(tr(STATS)), records.current_level, visit.title_name,
-                        records.total_winning_rounds, records.total_losing_rounds, records.best_winning_score,
-                        records.worst_losing_score),
-            {1, 1}));
-    }
-
-    std::shared_ptr<ui::GridLayout> make_tab_grid(ui::SizeHint size_hint) const {
-        return ui::make<ui::GridLayout>({.size_hint = size_hint,
-                                         .pos_hint = ui::CENTERED,
-                                         .cols = 2,
-                                         .spacing = spacing(),
-                                         .padding = spacing()});
+        return ui::make<ui::RoundedLabel>(
+            left_aligned(fmt::format(fmt::runtime(tr(STATS)), records.current_level, visit.title_name,
+                                     records.total_winning_rounds, records.total_losing_rounds,
+                                     records.best_winning_score, records.worst_losing_score),
+                         {1, 1}));
     }
 
     std::shared_ptr<ui::Widget> make_account_tab() {
-        auto grid = make_tab_grid({1, 1});
-        add_button(grid->add<ui::BoxLayout>(spaced_column(context, {0.3, 1})), tr(DELETE),
-                   [this] { delete_account(visit, deletion_); }, DIALOG_INTERVAL, {1, 0.25});
-        return grid;
+        auto tab = ui::make<ui::FloatLayout>();
+        add_button(*tab, tr(DELETE), [this] { delete_account(visit, deletion_); }, DIALOG_INTERVAL,
+                   {0.3, 0.25});
+        return tab;
     }
 
     std::shared_ptr<ui::Widget> make_friends_tab() {
-        auto grid = make_tab_grid({1, 0.9});
+        auto grid = ui::make<ui::GridLayout>({.size_hint = {1, 0.9},
+                                              .pos_hint = ui::CENTERED,
+                                              .cols = 2,
+                                              .spacing = spacing(),
+                                              .padding = spacing()});
         grid->add<ui::RoundedLabel>(left_aligned(tr(FRIENDS_OFFER), {0.6, 1}));
 
         auto& buttons = grid->add<ui::BoxLayout>(spaced_column(context, {0.4, 1}));
@@ -158,7 +157,8 @@ private:
         auto& bar = add_button_bar({0.7, 0.1});
         add_button(bar, tr(FEEDBACK), [this] { send_feedback(visit); }, DIALOG_INTERVAL, {0.3, 1});
         add_button(bar, tr(method == LoginMethod::oauth ? SET_PASSWORD : CHANGE_PASSWORD),
-                   [this, method] { change_password(visit, method, password_link_); }, DIALOG_INTERVAL, {0.5, 1});
+                   [this, method] { change_password(visit, method, password_link_); }, DIALOG_INTERVAL,
+                   {0.5, 1});
         add_button(bar, tr(CLOSE_TEXT), closer(), 0, {0.2, 1});
     }
 

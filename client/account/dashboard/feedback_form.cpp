@@ -19,11 +19,14 @@ class FeedbackForm : public DashboardDialog {
 public:
     explicit FeedbackForm(const DashboardVisit& visit)
         : DashboardDialog(visit, TITLE, {0.4, 0.5}),
-          subject_input_(column.add<ui::TextInput>({.size_hint = {1, 0.2},
-                                                    .text = fmt::format(fmt::runtime(tr(SUBJECT)), visit.nick_name),
-                                                    .font_size = input_font_size()})),
-          message_input_(column.add<ui::TextInput>(
-              {.size_hint = {1, 0.6}, .text = tr(GREETING), .font_size = input_font_size(), .multiline = true})) {
+          subject_input_(
+              column.add<ui::TextInput>({.size_hint = {1, 0.2},
+                                         .text = fmt::format(fmt::runtime(tr(SUBJECT)), visit.nick_name),
+                                         .font_size = input_font_size()})),
+          message_input_(column.add<ui::TextInput>({.size_hint = {1, 0.6},
+                                                    .text = tr(GREETING),
+                                                    .font_size = input_font_size(),
+                                                    .multiline = true})) {
         add_confirm_and(CANCEL_TEXT, add_button_bar({0.6, 0.2}), [this] { on_send(); });
     }
 

@@ -26,8 +26,10 @@ Factory* obtain(const DashboardVisit& visit, const char* library, const char* sy
     return factory;
 }
 
+/// The panel shows one account's data, so it leaves with that sign-in at the latest.
 void lay_over(GameScreen& table, ui::BoxLayout* new_panel) {
-    table.add_widget(std::shared_ptr<ui::BoxLayout>(new_panel));
+    ui::Widget& panel = table.add_widget(std::shared_ptr<ui::BoxLayout>(new_panel));
+    table.context.on_sign_in_ended.connect(panel.lifetime(), [&panel] { panel.remove_from_parent(); });
 }
 
 void show_leaderboard(const DashboardVisit& visit, panels::LeaderBoardFactory* make_panel, const Json& answer,
@@ -55,8 +57,8 @@ panels::MailHost mail_host(const Host& host) {
 }
 
 void on_open_friend_panel(const DashboardVisit& visit, std::shared_ptr<services::FriendsService> service) {
-    const auto make_panel =
-        obtain<panels::FriendsPanelFactory>(visit, panels::FRIENDS_PANEL_LIBRARY, panels::FRIENDS_PANEL_FACTORY);
+    const auto make_panel = obtain<panels::FriendsPanelFactory>(visit, panels::FRIENDS_PANEL_LIBRARY,
+                                                                panels::FRIENDS_PANEL_FACTORY);
     if (!make_panel) return;
 
     Context& context = visit.context();
@@ -87,7 +89,9 @@ void open_leaderboard_panel(const DashboardVisit& visit, bool is_around_me, cons
     const int num_to_show = context.game.num_leaderboard_entries;
     request.run(
         context,
-        [&api = context.api_client, num_to_show, is_around_me] { return api.get_leaderboard(num_to_show, is_around_me); },
+        [&api = context.api_client, num_to_show, is_around_me] {
+            return api.get_leaderboard(num_to_show, is_around_me);
+        },
         [visit, make_panel, num_to_show](const Json& answer, bool is_same_sign_in) {
             visit.close_dashboard();
             if (is_same_sign_in) show_leaderboard(visit, make_panel, answer, num_to_show);
@@ -95,14 +99,15 @@ void open_leaderboard_panel(const DashboardVisit& visit, bool is_around_me, cons
 }
 
 void initialize_friend_panel(const DashboardVisit& visit) {
-    const auto make_service = obtain<services::FriendsServiceFactory>(visit, services::FRIENDS_SERVICE_LIBRARY,
-                                                                      services::FRIENDS_SERVICE_FACTORY);
+    const auto make_service = obtain<services::FriendsServiceFactory>(
+        visit, services::FRIENDS_SERVICE_LIBRARY, services::FRIENDS_SERVICE_FACTORY);
     if (!make_service) return;
 
     const std::shared_ptr<services::FriendsService> service(make_service(visit.context().api_client));
     visit.close_dashboard();
     ui::frame_clock().schedule_once(
-        visit.context().sign_in, [visit, service] { on_open_friend_panel(visit, service); }, FRIENDS_PANEL_DELAY);
+        visit.context().sign_in, [visit, service] { on_open_friend_panel(visit, service); },
+        FRIENDS_PANEL_DELAY);
 }
 
 }  // namespace varnok

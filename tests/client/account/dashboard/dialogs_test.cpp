@@ -102,7 +102,8 @@ TEST_F(DeletionTest, SendsTheChosenReasonWithARenewedTokenAndSignsOut) {
                                                           {"platform", "linux"},
                                                           {"app_version", context.installation.APP_VERSION},
                                                           {"locale", "en"}}));
-    EXPECT_EQ(server.call(ada, "GET", PROFILE).status, 401);
+    EXPECT_EQ(server.call("POST", "/api/login/", {{"email", ada.email}, {"password", ada.password}}).status,
+              401);
     EXPECT_THAT(sign_outs, ElementsAre(true));
     EXPECT_EQ(message(), "Account deleted...");
     EXPECT_EQ(top_popup(), nullptr);
@@ -174,7 +175,8 @@ protected:
 
     void enter(const std::string& current, const std::string& wanted, const std::string& confirmation) {
         const auto inputs = all<ui::TextInput>();
-        for (int index = 0; const auto& text : {current, wanted, confirmation}) inputs.at(index++)->set_text(text);
+        for (int index = 0; const auto& text : {current, wanted, confirmation})
+            inputs.at(index++)->set_text(text);
     }
 };
 
@@ -227,7 +229,9 @@ TEST_F(PasswordChangeTest, SendsTrimmedEntriesOnceAndSignsOutAfterClosing) {
     finish_held();
 
     EXPECT_THAT(server.requests(CHANGE), SizeIs(1));
-    EXPECT_EQ(server.call("POST", "/api/login/", {{"email", ada.email}, {"password", "battery staple"}}).status, 200);
+    EXPECT_EQ(
+        server.call("POST", "/api/login/", {{"email", ada.email}, {"password", "battery staple"}}).status,
+        200);
     EXPECT_THAT(sign_outs, ElementsAre(false));
     EXPECT_EQ(message(), "Password changed successfully. Please log in again.");
     EXPECT_THAT(log.text(), Not(HasSubstr("battery")));

@@ -115,7 +115,8 @@ TEST_F(DashboardTest, EveryTextFitsItsPlaceInBothLanguagesAndAtBothSizes) {
             use_language(language);
             server.set_profile(ada, {{"language", language_code(language)}});
             const auto inspect = [&](std::string_view step) {
-                const std::string name = fmt::format("dashboard-{}-{}-{}", size.width, language_name(language), step);
+                const std::string name =
+                    fmt::format("dashboard-{}-{}-{}", size.width, language_name(language), step);
                 snapshot(name);
                 for (const ui::Label* label : all<ui::Label>()) {
                     if (label->text().empty()) continue;

@@ -59,14 +59,13 @@ TEST_F(PanelEntriesTest, AFailedLeaderboardIsNotCalledEmpty) {
     EXPECT_EQ(panel_count(), 0);
 }
 
-TEST_F(PanelEntriesTest, OneLeaderboardAtATimeAndNoneAfterAKick) {
+TEST_F(PanelEntriesTest, OneLeaderboardAtATimeAndNoneLeftAfterAKick) {
     open_friends_tab();
     start_held("Leaderboard", TOP);
     click("Leaderboard");
     click("Around Me");
     finish_held();
     EXPECT_EQ(panel_count(), 1);
-    choose("Close");
 
     server.clear_requests();
     open_friends_tab();

@@ -64,7 +64,10 @@ void AvatarPicker::add_file_list(Widget& grid, const Options& options) {
     std::vector<std::string> filters;
     for (const std::string_view extension : IMAGE_EXTS) filters.push_back(fmt::format("*{}", extension));
 
-    fc_ = &grid.add<FileList>({.size_hint = {0.5, 1}, .path = options.start_path, .filters = filters});
+    fc_ = &grid.add<FileList>({.size_hint = {0.5, 1},
+                               .path = options.start_path,
+                               .filters = filters,
+                               .font_size = 0.85 * options.font_size});
     fc_->on_selection.connect([this](const std::string& path) { on_selection_change(path); });
     fc_->on_submit.connect([this](const std::string& path) { choose(path); });
 }

@@ -25,6 +25,9 @@ protected:
         server.clear_requests();
     }
 
+    /// A warning uses the hooks as it closes.
+    ~DashboardTest() override { close_popups(); }
+
     std::string message() const { return table.message_label->text(); }
     std::string title() const { return top_popup() ? top_popup()->title() : ""; }
 

@@ -25,7 +25,7 @@ Features::Features(Context& context, ui::Window& window)
 }
 
 std::shared_ptr<ui::Screen> Features::make_table(std::string name) {
-    const auto screen = ui::make<SinglePlayerScreen>(context_, window_, std::move(name));
+    const auto screen = ui::make<SinglePlayerScreen>(context_, window_, std::move(name), round_sources);
     game_app_ = screen.get();
 
     GameScreen& table = screen->root;

@@ -4,6 +4,7 @@
 
 #include "client/account/dashboard/dashboard.h"
 #include "client/help/guided_tour.h"
+#include "client/round/round_sources.h"
 #include "client/state/context.h"
 #include "widgets/scene/screen_manager.h"
 #include "widgets/scene/window.h"
@@ -33,6 +34,9 @@ public:
 
     /// Null until the table has been built.
     SinglePlayerScreen* game_app() const { return game_app_; }
+
+    /// The deck and the probe for the table that is yet to be built.
+    RoundSources round_sources;
 
 private:
     Context& context_;

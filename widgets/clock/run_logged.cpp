@@ -11,9 +11,9 @@ bool run_logged(std::string_view what, const std::function<void()>& action) {
         action();
         return true;
     } catch (const std::exception& error) {
-        LIB_LOG(err, "{} failed: {}", what, error.what());
+        LIB_LOG(err, "{} failed with an exception: {}", what, error.what());
     } catch (...) {
-        LIB_LOG(err, "{} failed", what);
+        LIB_LOG(err, "{} failed with an exception", what);
     }
     return false;
 }

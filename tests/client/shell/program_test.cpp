@@ -1,6 +1,3 @@
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <csignal>
 
 #include "common/files.h"
@@ -15,39 +12,20 @@ using testing::HasSubstr;
 /// The built program, in a process of its own.
 class Program : public testing::Test {
 protected:
-    ~Program() override {
-        if (pid_) end_with(SIGKILL);
-    }
-
-    void launch() {
-        std::string command = "exec '" + (test::program_dir() / "varnok").string() + "' 2>\"$HOME/stderr\"";
-        char shell[] = "/bin/sh", option[] = "-c";
-        char* arguments[] = {shell, option, command.data(), nullptr};
-        ASSERT_EQ(posix_spawn(&pid_, shell, nullptr, nullptr, arguments, environ), 0);
-    }
-
-    /// The exit status, or -1 if the signal killed it. Signal 0 only waits.
-    int end_with(int signal) {
-        int status = 0;
-        kill(pid_, signal);
-        waitpid(std::exchange(pid_, 0), &status, 0);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    void launch() { program.emplace(std::vector{(test::program_dir() / "varnok").string()}, test::home_dir() / "stderr"); }
 
     std::string log() const { return read_file(files.log_file_path()).value_or(""); }
     std::string errors() const { return read_file(test::home_dir() / "stderr").value_or(""); }
 
     const platform::SaveFiles files;
-
-private:
-    pid_t pid_ = 0;
+    std::optional<test::ChildProcess> program;
 };
 
 TEST_F(Program, StartsAloneWithAnEmptiedLogAndEndsCleanly) {
     test::write_file(files.log_file_path(), "the last run\n");
     launch();
     ASSERT_TRUE(test::eventually([&] { return contains(log(), "creating SinglePlayerScreen"); })) << errors();
-    EXPECT_EQ(end_with(SIGTERM), 0);
+    EXPECT_EQ(program->end_with(SIGTERM), 0);
     EXPECT_EQ(errors(), "");
     EXPECT_THAT(log(),
                 testing::MatchesRegex("--- Starting the game GUI ---\n[^\n]*==== Varnok v[0-9.]+ starting.*"
@@ -58,7 +36,7 @@ TEST_F(Program, StartsAloneWithAnEmptiedLogAndEndsCleanly) {
 TEST_F(Program, AFatalStartUpErrorIsPrintedAndFailsTheProcess) {
     test::write_file(files.params_path().parent_path(), "a file where the data directory belongs");
     launch();
-    EXPECT_EQ(end_with(0), 1);
+    EXPECT_EQ(program->wait(), 1);
     EXPECT_THAT(errors(), HasSubstr(files.params_path().parent_path().string()));
 }
 
@@ -73,7 +51,7 @@ TEST_F(Program, TheMusicReachesTheAudioDriver) {
     EXPECT_TRUE(test::eventually([&] {
         return read_file(samples).value_or("").find_first_not_of('\0') != std::string::npos;
     })) << log();
-    EXPECT_EQ(end_with(SIGINT), 0);
+    EXPECT_EQ(program->end_with(SIGINT), 0);
 }
 
 TEST_F(Program, EndsCleanlyWhileEveryRequestIsStalled) {
@@ -82,7 +60,7 @@ TEST_F(Program, EndsCleanlyWhileEveryRequestIsStalled) {
     online.server.inject({.hold = true, .times = test::Fault::ALWAYS});
     launch();
     ASSERT_TRUE(online.server.await_requests("/api/dataprofile/")) << log();
-    EXPECT_EQ(end_with(SIGTERM), 0) << errors();
+    EXPECT_EQ(program->end_with(SIGTERM), 0) << errors();
     EXPECT_THAT(log(), testing::Not(HasSubstr("creating SinglePlayerScreen")));
     EXPECT_NE(services::make_token_storage()->load().refresh, "");
 }

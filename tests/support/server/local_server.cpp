@@ -7,6 +7,8 @@
 #include <set>
 #include <stdexcept>
 
+#include "tests/support/main/sandbox.h"
+
 namespace varnok::test {
 namespace {
 
@@ -49,9 +51,10 @@ void LocalServer::stop() {
 }
 
 void LocalServer::start() {
-    std::vector<std::string> arguments{"--testing", "--data", data_, "--port", port_of(addresses_.front())};
-    if (addresses_.size() > 1) arguments.push_back("--tls-port=" + port_of(addresses_.back()));
-    addresses_ = process_.emplace(arguments, addresses_.size()).addresses();
+    std::vector<std::string> command{source_dir() / "tools/server/serve", "--testing", "--data", data_, "--port", port_of(addresses_.front())};
+    if (addresses_.size() > 1) command.push_back("--tls-port=" + port_of(addresses_.back()));
+    process_.emplace(command);
+    for (std::string& address : addresses_) address = process_->read_line();
 }
 
 Account LocalServer::create_account(const NewAccount& account) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/json.h"
+#include "tests/support/main/child_process.h"
 #include "tests/support/server/eventually.h"
 #include "tests/support/server/recorded_request.h"
-#include "tests/support/server/server_process.h"
 
 namespace varnok::test {
 
@@ -120,7 +120,7 @@ private:
 
     std::filesystem::path data_;
     std::vector<std::string> addresses_;  ///< The plain one, then the one with TLS if there is one.
-    std::optional<ServerProcess> process_;
+    std::optional<ChildProcess> process_;
 };
 
 }  // namespace varnok::test

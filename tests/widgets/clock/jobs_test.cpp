@@ -67,7 +67,7 @@ TEST_F(JobsTest, AJobThatThrowsIsLoggedAndWakesItsWaiter) {
 
     time.settle();
     EXPECT_THAT(trace, ElementsAre("failed", "next"));
-    EXPECT_THAT(log.text(), testing::HasSubstr("Account job failed: no route"));
+    EXPECT_THAT(log.text(), testing::HasSubstr("Account job failed with an exception: no route"));
 }
 
 TEST_F(JobsTest, StoppingInterruptsTheRunningJobAndFailsTheRest) {

@@ -1,9 +1,9 @@
 #include "client/shell/features.h"
 
+#include "client/account/sign_in/login_popup.h"
 #include "client/help/help_popup.h"
 #include "client/settings/language_switch.h"
 #include "client/settings/settings_popup.h"
-#include "client/state/account_refresh.h"
 #include "client/table/single_player_screen.h"
 
 namespace varnok {
@@ -19,9 +19,14 @@ void connect_settings(SinglePlayerScreen& screen) {
 }  // namespace
 
 Features::Features(Context& context, ui::Window& window)
-    : context_(context), window_(window), tour_(window, context.metrics, context.language()) {
+    : session(context), google_sign_in(session), context_(context), window_(window), tour_(window, context.metrics, context.language()) {
     context.hooks.on_language_changed = [this] { window_.set_title(context_.texts.window_title); };
-    context.hooks.on_logout_success = [this](bool) { end_sign_in(context_); };
+    context.hooks.open_login_popup = [this] { open_login_popup(session, google_sign_in, window_); };
+    context.hooks.on_logout_success = [this](bool account_deleted) { session.on_logout_success(account_deleted); };
+    context.hooks.on_deep_link_url = [this](const std::string& url) {
+        google_sign_in.on_deep_link_url(oauth_platform(context_.host.PLAT_FORM), url);
+    };
+    google_sign_in.bind_deep_links();
 }
 
 std::shared_ptr<ui::Screen> Features::make_table(std::string name) {
@@ -35,6 +40,8 @@ std::shared_ptr<ui::Screen> Features::make_table(std::string name) {
     connect_settings(*screen);
     dashboard_.emplace(table);
     table.actions.initialize_dashboard = [this] { dashboard_->initialize_dashboard(); };
+    table.actions.open_login_popup = context_.hooks.open_login_popup;
+    session.attach(table);
     return screen;
 }
 
@@ -47,6 +54,7 @@ void Features::update_ui() {
 }
 
 void Features::stop() {
+    google_sign_in.cancel();
     if (game_app_) game_app_->round.stop();
 }
 

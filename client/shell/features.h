@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "client/account/dashboard/dashboard.h"
+#include "client/account/oauth/google_sign_in.h"
+#include "client/account/sign_in/account_session.h"
 #include "client/help/guided_tour.h"
 #include "client/round/round_sources.h"
 #include "client/state/context.h"
@@ -37,6 +39,8 @@ public:
 
     /// The deck and the probe for the table that is yet to be built.
     RoundSources round_sources;
+    AccountSession session;
+    GoogleSignIn google_sign_in;
 
 private:
     Context& context_;

@@ -2,11 +2,10 @@
 
 #include <iostream>
 
+#include "client/account/oauth/mobile_flow.h"
+
 namespace varnok {
 namespace {
-
-/// What the redirect scheme of every Google client identifier begins with.
-constexpr std::string_view REVERSED_DOMAIN = "com.googleusercontent.apps";
 
 std::string pending_url(const Host& host) {
     if (host.android) return host.android->intent_data().value_or("");
@@ -23,7 +22,7 @@ void consume_pending_url(const Host& host) {
 void resume_pending_redirect(Context& context) try {
     if (!context.account.oauth_in_progress) return;
     const std::string url = pending_url(context.host);
-    if (!url.starts_with(REVERSED_DOMAIN)) return;
+    if (!url.starts_with(oauth::REVERSED_DOMAIN)) return;
 
     consume_pending_url(context.host);
     context.account.oauth_in_progress = false;

@@ -1,5 +1,7 @@
 #include "client/account/oauth/mobile_flow.h"
 
+#include <fmt/format.h>
+
 #include "client/account/oauth/url_parts.h"
 #include "client/state/context.h"
 #include "client/state/open_urls.h"
@@ -13,7 +15,7 @@ constexpr const char* REDIRECT_PATH = "/oauth2redirect";
 }  // namespace
 
 std::string redirect_scheme(std::string_view client_id) {
-    return std::string(REVERSED_DOMAIN) + "." + replace_all(client_id, CLIENT_ID_SUFFIX, "");
+    return fmt::format("{}.{}", REVERSED_DOMAIN, replace_all(client_id, CLIENT_ID_SUFFIX, ""));
 }
 
 std::optional<Failure> GoogleOAuthMobile::start_login(const std::string& platform, const std::string& client_id) {

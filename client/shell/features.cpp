@@ -19,10 +19,16 @@ void connect_settings(SinglePlayerScreen& screen) {
 }  // namespace
 
 Features::Features(Context& context, ui::Window& window)
-    : session(context), google_sign_in(session), context_(context), window_(window), tour_(window, context.metrics, context.language()) {
+    : session(context),
+      google_sign_in(session),
+      context_(context),
+      window_(window),
+      tour_(window, context.metrics, context.language()) {
     context.hooks.on_language_changed = [this] { window_.set_title(context_.texts.window_title); };
     context.hooks.open_login_popup = [this] { open_login_popup(session, google_sign_in, window_); };
-    context.hooks.on_logout_success = [this](bool account_deleted) { session.on_logout_success(account_deleted); };
+    context.hooks.on_logout_success = [this](bool account_deleted) {
+        session.on_logout_success(account_deleted);
+    };
     context.hooks.on_deep_link_url = [this](const std::string& url) {
         google_sign_in.on_deep_link_url(oauth_platform(context_.host.PLAT_FORM), url);
     };

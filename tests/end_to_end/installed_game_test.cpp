@@ -21,7 +21,8 @@ double difference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return 1;
     int differing = 0;
     for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 24;
+        for (int x = 0; x < a.width(); ++x)
+            differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 24;
     return 1.0 * differing / (a.width() * a.height());
 }
 
@@ -109,7 +110,8 @@ TEST_F(InstalledGame, FromTheFirstStartToTheDeal) {
 
     display.click(empty_table.places["New"]);
     ASSERT_TRUE(logs("Dealing cards"));
-    EXPECT_TRUE(eventually([&] { return difference(display.look(), empty_table.picture) > 0.04; })) << "no cards appear";
+    EXPECT_TRUE(eventually([&] { return difference(display.look(), empty_table.picture) > 0.04; }))
+        << "no cards appear";
 
     display.close_window();
     EXPECT_EQ(game.wait(), 0) << *read_file(errors);

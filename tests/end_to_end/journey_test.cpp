@@ -12,7 +12,8 @@ protected:
     const RoundState& round() { return app->features.game_app()->round.state(); }
 
     void until(const ui::VirtualTime::Condition& condition) {
-        if (!time.run_until(condition)) throw std::runtime_error("Stuck at: " + table().message_label->text());
+        if (!time.run_until(condition))
+            throw std::runtime_error("Stuck at: " + table().message_label->text());
     }
 
     template <typename Target>

@@ -35,11 +35,12 @@ protected:
             int weight;
             void (Monkey::*act)();
         };
-        static constexpr Action ACTIONS[] = {
-            {240, &Monkey::press_a_button}, {60, &Monkey::press_anywhere}, {40, &Monkey::play_a_card},
-            {20, &Monkey::type},            {12, &Monkey::escape},         {8, &Monkey::scroll},
-            {6, &Monkey::resize},           {20, &Monkey::watch},          {10, &Monkey::break_a_request},
-            {2, &Monkey::upset_presence},   {2, &Monkey::sign_in_again}};
+        static constexpr Action ACTIONS[] = {{240, &Monkey::press_a_button}, {60, &Monkey::press_anywhere},
+                                             {40, &Monkey::play_a_card},     {20, &Monkey::type},
+                                             {12, &Monkey::escape},          {8, &Monkey::scroll},
+                                             {6, &Monkey::resize},           {20, &Monkey::watch},
+                                             {10, &Monkey::break_a_request}, {2, &Monkey::upset_presence},
+                                             {2, &Monkey::sign_in_again}};
         std::vector<int> weights;
         for (const Action& action : ACTIONS) weights.push_back(action.weight);
         (this->*ACTIONS[std::discrete_distribution(weights.begin(), weights.end())(random_)].act)();
@@ -71,8 +72,7 @@ private:
             // New and Load are pressed less often than the rest, or no round would get anywhere.
             const bool ends_round = widget == table().new_button || widget == table().load_button;
             if (ends_round && app->features.game_app()->round.is_round_running() && below(8)) continue;
-            if (is_button(*widget) && !widget->disabled())
-                places.push_back(widget->window_rect().center());
+            if (is_button(*widget) && !widget->disabled()) places.push_back(widget->window_rect().center());
         }
         if (!places.empty()) user->click(places[below(places.size())]);
     }
@@ -90,7 +90,8 @@ private:
         const auto inputs = user->all<ui::TextInput>();
         if (inputs.empty()) return;
         user->click(*inputs[below(inputs.size())]);
-        user->commit_text(pick<std::string>({account_.email, account_.password, "小明", "<b>A</b>[b]#1&%2{}", " "}));
+        user->commit_text(
+            pick<std::string>({account_.email, account_.password, "小明", "<b>A</b>[b]#1&%2{}", " "}));
     }
 
     void escape() { user->key("Esc"); }
@@ -116,7 +117,9 @@ private:
         account_ = server.create_account({.email = fmt::format("monkey{}@example.com", random_())});
         store_sign_in(account_);
         launch();
-        app->features.round_sources.shuffled_deck = [next = random_()]() mutable { return seeded_deck(next++); };
+        app->features.round_sources.shuffled_deck = [next = random_()]() mutable {
+            return seeded_deck(next++);
+        };
         await_table();
     }
 

@@ -17,7 +17,8 @@ auto owned(Reply* reply) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay() : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}) {
+VirtualDisplay::VirtualDisplay()
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}) {
     setenv("DISPLAY", (':' + server_.read_line()).c_str(), 1);
     connection_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection_)) throw std::runtime_error("Xvfb takes no connections");
@@ -30,9 +31,11 @@ VirtualDisplay::~VirtualDisplay() {
 
 QImage VirtualDisplay::look() const {
     const xcb_window_t shown = window();
-    const auto area = owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, shown), nullptr));
+    const auto area =
+        owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, shown), nullptr));
     if (!area) return {};
-    const auto request = xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, shown, 0, 0, area->width, area->height, ~0u);
+    const auto request =
+        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, shown, 0, 0, area->width, area->height, ~0u);
     const auto pixels = owned(xcb_get_image_reply(connection_, request, nullptr));
     if (!pixels) return {};
     return QImage(xcb_get_image_data(pixels.get()), area->width, area->height, QImage::Format_RGB32).copy();
@@ -54,7 +57,8 @@ void VirtualDisplay::close_window() const {
                                              .window = window(),
                                              .type = atom("WM_PROTOCOLS"),
                                              .data = {.data32 = {atom("WM_DELETE_WINDOW")}}};
-    xcb_send_event(connection_, false, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_send_event(connection_, false, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char*>(&message));
     xcb_flush(connection_);
 }
 

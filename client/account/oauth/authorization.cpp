@@ -38,7 +38,8 @@ std::string b64url(std::string_view data) {
 
 std::string code_challenge_of(std::string_view code_verifier) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    SHA256(reinterpret_cast<const unsigned char*>(code_verifier.data()), code_verifier.size(), bytes_of(digest));
+    SHA256(reinterpret_cast<const unsigned char*>(code_verifier.data()), code_verifier.size(),
+           bytes_of(digest));
     return b64url(digest);
 }
 

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <variant>
 
-/// The OAuth 2.0 authorization-code flow with PKCE (RFC 7636), as far as the desktop and the mobile flow share
-/// it. The client never redeems a code itself: the game server does.
+/// The OAuth 2.0 authorization-code flow with PKCE (RFC 7636), as far as the desktop and the mobile flow
+/// share it. The client never redeems a code itself: the game server does.
 namespace varnok::oauth {
 
 /// URL-safe Base64 without padding.

@@ -14,7 +14,8 @@ using Reply = LoopbackListener::Reply;
 
 constexpr std::string_view CALLBACK_PATH = "/callback";
 
-constexpr Bilingual COMPLETE{"Login complete. You can close this window now.", "登录完成。您可以关闭此窗口。"};
+constexpr Bilingual COMPLETE{"Login complete. You can close this window now.",
+                             "登录完成。您可以关闭此窗口。"};
 constexpr Bilingual CANCELED{"Login canceled or failed. You can close this window.",
                              "登录取消或失败。您可以关闭此窗口。"};
 constexpr Bilingual WRONG_STATE{"State mismatch. Please close this window and try again.",
@@ -56,8 +57,10 @@ void GoogleOAuthDesktop::start_google_login_desktop(const std::string& client_id
     listener_.emplace(host);
     const Attempt attempt(client_id, fmt::format("http://{}:{}{}", host, listener_->port(), CALLBACK_PATH));
 
-    // Any thread may call this. The first result to reach the UI thread ends the attempt, and so drops the rest.
-    const auto end_with = [this, owner = ui::Owner(attempt_), on_result](CallbackResult result, double delay) {
+    // Any thread may call this. The first result to reach the UI thread ends the attempt, and so drops the
+    // rest.
+    const auto end_with = [this, owner = ui::Owner(attempt_), on_result](CallbackResult result,
+                                                                         double delay) {
         const auto end = [this, on_result, result] {
             cancel();
             on_result(result);

@@ -16,7 +16,8 @@ constexpr const char* IOS = "ios";
 constexpr double COMPLETION_DELAY = 0.1;
 
 Json to_json(const oauth::Grant& grant) {
-    return {{"code", grant.code}, {"code_verifier", grant.code_verifier}, {"redirect_uri", grant.redirect_uri}};
+    return {
+        {"code", grant.code}, {"code_verifier", grant.code_verifier}, {"redirect_uri", grant.redirect_uri}};
 }
 
 }  // namespace
@@ -40,7 +41,8 @@ void GoogleSignIn::android_bind_deeplink_receiver() {
             if (client_id.empty()) return;
             android_receiver_.emplace(
                 [this](const std::string& url) { on_deep_link_url(ANDROID, url); },
-                oauth::DeepLinkOptions{.allowed_schemes = {oauth::redirect_scheme(client_id)}, .debug = DEBUG});
+                oauth::DeepLinkOptions{.allowed_schemes = {oauth::redirect_scheme(client_id)},
+                                       .debug = DEBUG});
             android_receiver_->bind(context.host);
         });
 }
@@ -72,7 +74,8 @@ void GoogleSignIn::on_deep_link_url(const std::string& platform, const std::stri
 }
 
 void GoogleSignIn::schedule_completion(const std::string& platform, const oauth::CallbackResult& result) {
-    const auto complete = ui::guarded(lifetime_, [this, platform, result] { login_with_google(platform, result); });
+    const auto complete =
+        ui::guarded(lifetime_, [this, platform, result] { login_with_google(platform, result); });
     ui::frame_clock().schedule_once(
         lifetime_, [this, complete] { session_.when_table_exists(complete); }, COMPLETION_DELAY);
 }

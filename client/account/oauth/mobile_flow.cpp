@@ -18,7 +18,8 @@ std::string redirect_scheme(std::string_view client_id) {
     return fmt::format("{}.{}", REVERSED_DOMAIN, replace_all(client_id, CLIENT_ID_SUFFIX, ""));
 }
 
-std::optional<Failure> GoogleOAuthMobile::start_login(const std::string& platform, const std::string& client_id) {
+std::optional<Failure> GoogleOAuthMobile::start_login(const std::string& platform,
+                                                      const std::string& client_id) {
     if (const std::string name = to_lower(platform); name != "android" && name != "ios")
         return Failure{"unsupported_platform"};
 

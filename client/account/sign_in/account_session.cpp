@@ -38,10 +38,10 @@ void AccountSession::open_account_features() {
     update_buttons();
     context.hooks.show_message(context.notices.exp_award_msg);
     set_game_parameters(context, ui::guarded(context.sign_in, [this] {
-        if (table_) table_->history_button->set_disabled(false);
-        APP_LOG(info, "Logged in successfully.");
-        context.hooks.enable_warning_popup_OK();
-    }));
+                            if (table_) table_->history_button->set_disabled(false);
+                            APP_LOG(info, "Logged in successfully.");
+                            context.hooks.enable_warning_popup_OK();
+                        }));
 }
 
 void AccountSession::abandon_sign_in() {
@@ -64,9 +64,10 @@ void AccountSession::on_logout_success(bool account_deleted) {
 }
 
 void AccountSession::upload_player() {
-    context.account_worker.run([&api = context.api_client, records = to_json(context.account.player_records)] {
-        api.update_game_progress(records);
-    });
+    context.account_worker.run(
+        [&api = context.api_client, records = to_json(context.account.player_records)] {
+            api.update_game_progress(records);
+        });
     const Params& params = context.settings.params;
     send_profile_settings(context, {.language = context.settings.preferred_language(),
                                     .avatar = params.avatar_files[0],

@@ -99,9 +99,8 @@ void request_password_reset(Context& context, const FormLink& form, const std::s
     context.account_worker.run(
         context.lifetime,
         [url = context.deployment.SITE_BASE_URL + "/auth/password-reset/",
-         body = Json{{"email", email}, {"language", code_of(form)}}, stop = context.api_client.stop_token()] {
-            return http::post_json(url, body, RESET_TIMEOUT, stop);
-        },
+         body = Json{{"email", email}, {"language", code_of(form)}},
+         stop = context.api_client.stop_token()] { return http::post_json(url, body, RESET_TIMEOUT, stop); },
         [&context, form](const http::Response& response) {
             log_password_reset(response);
             if (!response.answered() || response.status_code >= 500)

@@ -89,7 +89,8 @@ private:
         ui::BoxLayout& bar = add_bar(1);
         const ui::TextInputOptions input = themed_input(context, "email", {0.4, 1});
         email_input_ = &bar.add<ui::TextInput>(input);
-        pass_input_ = &bar.add<ui::PasswordField>({.size_hint = input.size_hint, .font_size = input.font_size});
+        pass_input_ =
+            &bar.add<ui::PasswordField>({.size_hint = input.size_hint, .font_size = input.font_size});
         add_button(bar, tr(LOGIN), [this] { on_login(); }, SIGN_IN_INTERVAL, {0.2, 1});
     }
 
@@ -99,7 +100,8 @@ private:
         auto& google = bar.add<ui::ImageButton>({.size_hint = {0.4, 1},
                                                  .source = context.resources.img_path / tr(GOOGLE_IMAGE),
                                                  .fit_mode = ui::FitMode::FILL});
-        ui::bind_debounced_once(google.on_release, [this] { on_google_login(google_, link_); }, SIGN_IN_INTERVAL);
+        ui::bind_debounced_once(
+            google.on_release, [this] { on_google_login(google_, link_); }, SIGN_IN_INTERVAL);
     }
 
     void add_button_bar() {
@@ -123,7 +125,8 @@ private:
     void on_register() {
         const std::optional<Credentials> credentials = checked_credentials();
         if (!credentials) return;
-        const std::string nickname = nickname_to_register(context.settings.params.nickname, credentials->email);
+        const std::string nickname =
+            nickname_to_register(context.settings.params.nickname, credentials->email);
         announce(REGISTERING, [&context = context, form = link_, credentials, nickname] {
             start_register(context, form, *credentials, nickname);
         });

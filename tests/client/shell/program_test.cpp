@@ -12,7 +12,9 @@ using testing::HasSubstr;
 /// The built program, in a process of its own.
 class Program : public testing::Test {
 protected:
-    void launch() { program.emplace(std::vector{(test::program_dir() / "varnok").string()}, test::home_dir() / "stderr"); }
+    void launch() {
+        program.emplace(std::vector{(test::program_dir() / "varnok").string()}, test::home_dir() / "stderr");
+    }
 
     std::string log() const { return read_file(files.log_file_path()).value_or(""); }
     std::string errors() const { return read_file(test::home_dir() / "stderr").value_or(""); }

@@ -25,7 +25,8 @@ ChildProcess::ChildProcess(std::vector<std::string> command, const std::filesyst
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
     if (!errors.empty())
-        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
     const int error = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -62,7 +63,8 @@ int ChildProcess::end_with(int signal) {
 }
 
 void run(const std::vector<std::string>& command) {
-    if (ChildProcess(command).wait() != 0) throw std::runtime_error(fmt::format("Failed: {}", fmt::join(command, " ")));
+    if (ChildProcess(command).wait() != 0)
+        throw std::runtime_error(fmt::format("Failed: {}", fmt::join(command, " ")));
 }
 
 }  // namespace varnok::test

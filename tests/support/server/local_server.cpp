@@ -51,7 +51,9 @@ void LocalServer::stop() {
 }
 
 void LocalServer::start() {
-    std::vector<std::string> command{source_dir() / "tools/server/serve", "--testing", "--data", data_, "--port", port_of(addresses_.front())};
+    std::vector<std::string> command{
+        source_dir() / "tools/server/serve", "--testing", "--data", data_, "--port",
+        port_of(addresses_.front())};
     if (addresses_.size() > 1) command.push_back("--tls-port=" + port_of(addresses_.back()));
     process_.emplace(command);
     for (std::string& address : addresses_) address = process_->read_line();

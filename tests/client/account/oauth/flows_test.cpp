@@ -194,7 +194,8 @@ TEST_F(MobileFlow, WhatEachRedirectDoesToTheAttempt) {
     for (const auto& [url, expected, keeps_waiting] : cases) {
         start();
         EXPECT_EQ(outcome(url), expected) << url;
-        EXPECT_EQ(outcome(redirect + "?code=c&state=STATE"), keeps_waiting ? "granted" : "no_pending_login") << url;
+        EXPECT_EQ(outcome(redirect + "?code=c&state=STATE"), keeps_waiting ? "granted" : "no_pending_login")
+            << url;
     }
 }
 
@@ -216,7 +217,8 @@ TEST_F(DeepLinkReceiver, HandsAllowedUrlsToTheClockAndNeverPrintsAQuery) {
     links.bind(android.host());
     links.bind(android.host());
     std::jthread([&] {
-        for (const char* url : {"other:/x?code=secret", "", "app:/new"}) android.new_intent_handlers.at(0)(url);
+        for (const char* url : {"other:/x?code=secret", "", "app:/new"})
+            android.new_intent_handlers.at(0)(url);
         android.new_intent_handlers.at(0)(std::nullopt);
     }).join();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),

@@ -68,7 +68,8 @@ TEST_F(Google, TheServerRefusesACodeThatWasIssuedForAnotherChallenge) {
 }
 
 TEST_F(Google, AnAttemptThatCannotStartOrNeverReturnsSaysSo) {
-    server.inject({.path = "/api/auth/gclientid/desktop/", .status = 200, .body = R"({"google_client_id": ""})"});
+    server.inject(
+        {.path = "/api/auth/gclientid/desktop/", .status = 200, .body = R"({"google_client_id": ""})"});
     press_google();
     EXPECT_EQ(form_message(), "Failed to get Google login info");
     EXPECT_EQ(table_message(), "");

@@ -56,7 +56,8 @@ TEST_F(Session, SigningOutResetsAtOnceAndUploadsTheEarlierValues) {
     ASSERT_TRUE(server.await_requests("/api/profile/progress/"));
     expect_signed_out();
     EXPECT_EQ(context().account.player_records, PlayerRecords{});
-    EXPECT_EQ(load_settings(context().files, context().resources).params, params_default(context().resources));
+    EXPECT_EQ(load_settings(context().files, context().resources).params,
+              params_default(context().resources));
     EXPECT_EQ(table().player_name_label[0]->text(), "Player");
     EXPECT_FALSE(table().load_button->disabled());
     EXPECT_TRUE(has_stored_tokens());

@@ -7,14 +7,16 @@ namespace varnok {
 namespace {
 
 TEST(Credentials, AnAddressNeedsOnlyADotAfterItsLastAt) {
-    for (const char* email : {"a@b.c", "@b.c", "a@b@c.d", "a b@c."}) EXPECT_TRUE(is_valid_email(email)) << email;
+    for (const char* email : {"a@b.c", "@b.c", "a@b@c.d", "a b@c."})
+        EXPECT_TRUE(is_valid_email(email)) << email;
     for (const char* email : {"", "email", "a.b", "a.b@c", "a@b.c@d"})
         EXPECT_FALSE(is_valid_email(email)) << email;
 }
 
 TEST(Credentials, TheAddressIsCheckedFirstAndThePasswordCountsCharacters) {
     EXPECT_EQ(find_objection({"", ""}).value().eng, "Please enter a valid email address");
-    EXPECT_EQ(find_objection({"a@b.c", "一二三四五"}).value().eng, "Password should be at least 6 characters");
+    EXPECT_EQ(find_objection({"a@b.c", "一二三四五"}).value().eng,
+              "Password should be at least 6 characters");
     EXPECT_FALSE(find_objection({"a@b.c", "123456"}));
 }
 
@@ -41,7 +43,8 @@ TEST(Answers, Login) {
     expect_verdicts(
         read_login,
         {{{200, R"({"access_token": "a", "refresh_token": "r"})"}, {true, ""}},
-         {{200, R"({"access_token": "a", "refresh_token": "r", "message": "Hi", "error": "Odd"})"}, {true, "Odd"}},
+         {{200, R"({"access_token": "a", "refresh_token": "r", "message": "Hi", "error": "Odd"})"},
+          {true, "Odd"}},
          {{0, R"({"error":{"email":["错",1],"n":null}})"}, {false, R"({"email": ["\u9519", 1], "n": null})"}},
          {{0, R"({"error": ""})"}, {false, "Login failed."}}});
 }

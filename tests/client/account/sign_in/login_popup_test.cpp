@@ -18,11 +18,10 @@ TEST_F(LoginPopup, RegisterSignInRestartSignOut) {
     fill_in(" ada@example.com ", " correct horse ");
     press("Register");
     EXPECT_EQ(form_message(), "Registration successful. Please log in.");
-    EXPECT_EQ(server.requests("/api/register/").at(0).json(),
-              Json({{"email", "ada@example.com"},
-                    {"password", "correct horse"},
-                    {"nickname", "ada"},
-                    {"language", "en"}}));
+    EXPECT_EQ(server.requests("/api/register/").at(0).json(), Json({{"email", "ada@example.com"},
+                                                                    {"password", "correct horse"},
+                                                                    {"nickname", "ada"},
+                                                                    {"language", "en"}}));
     expect_signed_out();
 
     press("Login");

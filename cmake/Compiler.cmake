@@ -19,6 +19,13 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL GNU AND CMAKE_CXX_COMPILER_VERSION VERSION_LES
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
 endif()
 
+if(CMAKE_UNITY_BUILD)
+    # Each target is compiled as one piece, which takes a third of the time. GCC then mistakes its
+    # source files for headers.
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 0)
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endif()
+
 if(VARNOK_SANITIZE)
     add_compile_options(-fsanitize=${VARNOK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)

@@ -19,7 +19,7 @@ constexpr double BORDER_WIDTH = 1;
 constexpr double FRAME_WIDTH = 2;
 constexpr double SHAFT_WIDTH = 1.6;
 constexpr double BUTTON_GAP = 30;
-constexpr double MIN_TAP_INTERVAL = 0.3;
+constexpr double STEP_TAP_INTERVAL = 0.3;
 
 class MessagePanel : public ui::BoxLayout {
 public:
@@ -93,7 +93,7 @@ ui::RoundedButton& TourOverlay::add_button(const Callback& callback) {
     const auto run_callback = [&callback] {
         if (callback) callback();
     };
-    ui::bind_debounced_once(button.on_release, run_callback, MIN_TAP_INTERVAL);
+    ui::bind_debounced_once(button.on_release, run_callback, STEP_TAP_INTERVAL);
     return button;
 }
 

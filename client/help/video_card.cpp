@@ -17,7 +17,7 @@ constexpr ui::Color TITLE_COLOR = ui::Color::hex(0x111111);
 constexpr ui::Color SUBTITLE_COLOR = ui::Color::hex(0x444444);
 
 constexpr double THUMB_WIDTH = 50;
-constexpr double MIN_TAP_INTERVAL = 2;
+constexpr double CARD_TAP_INTERVAL = 2;
 constexpr double BROWSER_DELAY = 0.1;
 
 }  // namespace
@@ -40,7 +40,7 @@ VideoCard::VideoCard(Context& context, const Video& video, ui::ModalView* parent
     const auto watch = [&context, parent_popup, url = video.url] {
         leave_for_page(context, parent_popup, url);
     };
-    ui::bind_debounced_once(on_release, watch, MIN_TAP_INTERVAL);
+    ui::bind_debounced_once(on_release, watch, CARD_TAP_INTERVAL);
 }
 
 void VideoCard::add_thumbnail(const std::string& thumb_source) {

@@ -6,7 +6,7 @@ namespace varnok {
 namespace {
 
 // Far beyond any real career, and small enough that the level arithmetic cannot overflow.
-constexpr std::int64_t MAX_COUNT = 1'000'000'000;
+constexpr std::int64_t MAX_RECORD = 1'000'000'000;
 constexpr std::int64_t MAX_POINTS = 1'000'000'000'000'000;
 
 struct RecordKey {
@@ -17,12 +17,12 @@ struct RecordKey {
 };
 
 constexpr RecordKey RECORD_KEYS[] = {
-    {"current_level", &PlayerRecords::current_level, 0, MAX_COUNT},
+    {"current_level", &PlayerRecords::current_level, 0, MAX_RECORD},
     {"current_exp", &PlayerRecords::current_exp, 0, MAX_POINTS},
     {"next_level_exp", &PlayerRecords::next_level_exp, 1, MAX_POINTS},
-    {"current_title_level", &PlayerRecords::current_title_level, 0, MAX_COUNT},
-    {"total_winning_rounds", &PlayerRecords::total_winning_rounds, 0, MAX_COUNT},
-    {"total_losing_rounds", &PlayerRecords::total_losing_rounds, 0, MAX_COUNT},
+    {"current_title_level", &PlayerRecords::current_title_level, 0, MAX_RECORD},
+    {"total_winning_rounds", &PlayerRecords::total_winning_rounds, 0, MAX_RECORD},
+    {"total_losing_rounds", &PlayerRecords::total_losing_rounds, 0, MAX_RECORD},
     {"best_winning_score", &PlayerRecords::best_winning_score, -MAX_POINTS, MAX_POINTS},
     {"worst_losing_score", &PlayerRecords::worst_losing_score, -MAX_POINTS, MAX_POINTS},
 };

@@ -11,7 +11,7 @@ namespace {
 
 constexpr Bilingual ACCEPT{"Accept", "接受"};
 constexpr Bilingual DECLINE{"Decline", "拒绝"};
-constexpr Bilingual CANCEL{"Cancel", "取消"};
+constexpr Bilingual CANCEL_REQUEST{"Cancel", "取消"};
 constexpr Bilingual UNFRIEND{"Unfriend", "解除"};
 constexpr Bilingual PLAY{"Play ...", "一起玩"};
 constexpr Bilingual LEVEL{"Level", "等级"};
@@ -38,7 +38,8 @@ FriendRow::FriendRow(FriendEntry entry, FriendController& controller, Language l
     const UserId user = entry_.user_id;
     add_button(FriendKind::INBOX, ACCEPT(language), [&controller, request] { controller.accept(request); });
     add_button(FriendKind::INBOX, DECLINE(language), [&controller, request] { controller.decline(request); });
-    add_button(FriendKind::OUTBOX, CANCEL(language), [&controller, request] { controller.cancel(request); });
+    add_button(FriendKind::OUTBOX, CANCEL_REQUEST(language),
+               [&controller, request] { controller.cancel(request); });
     add_button(FriendKind::FRIEND, UNFRIEND(language), [&controller, user] { controller.unfriend(user); });
     add_together_box(controller, language);
 }

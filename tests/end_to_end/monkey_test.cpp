@@ -1,3 +1,4 @@
+#include <QImage>
 #include <random>
 
 #include "client/round/round_state.h"

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 constexpr Color GROUND_COLOR{0.11, 0.11, 0.12};
 constexpr Color PATH_COLOR{0.68, 0.7, 0.73};
 constexpr Color RULE_COLOR = WHITE.with_alpha(0.12);
-constexpr double RADIUS = 12;
-constexpr double MARGIN = 6;
+constexpr double LIST_RADIUS = 12;
+constexpr double ROW_MARGIN = 6;
 
 fs::path start_folder(const fs::path& wanted) {
     std::error_code error;
@@ -26,13 +26,13 @@ fs::path start_folder(const fs::path& wanted) {
 }  // namespace
 
 FileList::FileList(const Options& options)
-    : BoxLayout(placement_of(options), VERTICAL, MARGIN, MARGIN),
+    : BoxLayout(placement_of(options), VERTICAL, ROW_MARGIN, ROW_MARGIN),
       filters_(options.filters),
       font_size_(options.font_size),
       header_(add<Widget>({.size_hint = {1, NONE}})),
-      scroll_(add<ScrollView>({.bar_width = MARGIN})),
+      scroll_(add<ScrollView>({.bar_width = ROW_MARGIN})),
       rows_(scroll_.add<FileRows>(scroll_, options.font_size)) {
-    set_background(GROUND_COLOR, RADIUS);
+    set_background(GROUND_COLOR, LIST_RADIUS);
     header_.set_height(rows_.row_height());
     rows_.on_click.connect([this](int row, bool is_double_tap) { on_row_click(row, is_double_tap); });
     rows_.on_step.connect([this](int step) { move_cursor(rows_.cursor() + step); });

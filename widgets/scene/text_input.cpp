@@ -12,7 +12,7 @@ namespace varnok::ui {
 namespace {
 
 constexpr Padding TEXT_MARGIN{4, 0};
-constexpr double CORNER_RADIUS = 3;
+constexpr double FIELD_RADIUS = 3;
 constexpr Color DISABLED_FIELD{0.75, 0.75, 0.75};
 constexpr Color EDGE{0.55, 0.55, 0.55};
 constexpr Color FOCUS_EDGE{0.2, 0.6, 0.85};
@@ -105,8 +105,8 @@ void TextInput::focus() {
 }
 
 void TextInput::paint(Canvas& canvas) {
-    canvas.fill_rect(rect(), disabled() ? DISABLED_FIELD : WHITE, CORNER_RADIUS);
-    canvas.stroke_rect(rect().grown(-0.5), focused() ? FOCUS_EDGE : EDGE, focused() ? 2 : 1, CORNER_RADIUS);
+    canvas.fill_rect(rect(), disabled() ? DISABLED_FIELD : WHITE, FIELD_RADIUS);
+    canvas.stroke_rect(rect().grown(-0.5), focused() ? FOCUS_EDGE : EDGE, focused() ? 2 : 1, FIELD_RADIUS);
 }
 
 void TextInput::do_layout() {

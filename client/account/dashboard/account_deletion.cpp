@@ -8,7 +8,7 @@
 namespace varnok {
 namespace {
 
-constexpr Bilingual TITLE{"Delete account", "删除账号"};
+constexpr Bilingual DELETION_TITLE{"Delete account", "删除账号"};
 constexpr Bilingual WARNING{"Do you really want to delete your account? \nYou will lose all your data.",
                             "你确定要删除账号吗？\n删除后将丢失所有数据。"};
 constexpr Bilingual PROMPT{"Please choose a reason below:", "请选择一个原因:"};
@@ -49,7 +49,7 @@ auto deletion_job(Context& context, std::string reason) {
 class DeletionDialog : public DashboardDialog {
 public:
     DeletionDialog(const DashboardVisit& visit, SingleRequest request)
-        : DashboardDialog(visit, TITLE, {0.5, 0.5}, /*center_y=*/0.7), request_(std::move(request)) {
+        : DashboardDialog(visit, DELETION_TITLE, {0.5, 0.5}, /*center_y=*/0.7), request_(std::move(request)) {
         column.add<ui::RoundedLabel>(themed_caption(context, tr(WARNING), {1, 0.3}));
         column.add<ui::RoundedLabel>(themed_caption(context, tr(PROMPT), {1, 0.15}))
             .set_text_box(ui::TextBox::WIDTH);
@@ -92,7 +92,7 @@ private:
     /// In a popup, because the dashboard hides the message line.
     static void report_failure(const DashboardVisit& visit) {
         open_warning_popup(visit.context(), visit.window(),
-                           {TITLE(visit.language), NOT_DELETED(visit.language)});
+                           {DELETION_TITLE(visit.language), NOT_DELETED(visit.language)});
     }
 
     SingleRequest request_;

@@ -8,7 +8,7 @@
 namespace varnok {
 namespace {
 
-constexpr Bilingual TITLE{"Select Image File", "选择图片文件"};
+constexpr Bilingual PICKER_TITLE{"Select Image File", "选择图片文件"};
 constexpr double CHOICE_INTERVAL = 2;
 
 struct Upload {
@@ -63,7 +63,7 @@ void upload_avatar(const DashboardVisit& visit, ui::Image& avatar_img, const Sin
     Context& context = visit.context();
     const auto picker = ui::make<ui::AvatarPicker>({.size_hint = {0.6, 0.8},
                                                     .start_path = context.resources.avatar_path,
-                                                    .title = TITLE(visit.language),
+                                                    .title = PICKER_TITLE(visit.language),
                                                     .language = visit.language,
                                                     .font_size = context.metrics.font_size,
                                                     .title_color = context.theme.window_text_color,

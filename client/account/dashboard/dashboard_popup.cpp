@@ -17,7 +17,7 @@
 namespace varnok {
 namespace {
 
-constexpr Bilingual TITLE{"Dashboard", "会员中心"};
+constexpr Bilingual DASHBOARD_TITLE{"Dashboard", "会员中心"};
 constexpr Bilingual HELLO{"Hello, ", "你好, "};
 constexpr Bilingual UPLOAD_AVATAR{"Upload Avatar", "上传头像"};
 constexpr Bilingual LANGUAGE{"Language: English", "当前语言: 简体中文"};
@@ -50,7 +50,7 @@ constexpr double UPLOAD_INTERVAL = 5;
 class DashboardPopup : public DashboardDialog {
 public:
     explicit DashboardPopup(DashboardVisit opening)
-        : DashboardDialog(std::move(opening), TITLE, {0.5, 0.95}) {
+        : DashboardDialog(std::move(opening), DASHBOARD_TITLE, {0.5, 0.95}) {
         visit.close_dashboard = closer();
         add_greeting();
         add_info_box();

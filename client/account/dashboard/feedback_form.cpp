@@ -9,16 +9,16 @@
 namespace varnok {
 namespace {
 
-constexpr Bilingual TITLE{"Send Feedback", "反馈意见"};
+constexpr Bilingual FEEDBACK_TITLE{"Send Feedback", "反馈意见"};
 constexpr Bilingual SUBJECT{"Feedback from {}", "来自{}的反馈"};
 constexpr Bilingual GREETING{"Hello! I have some feedback regarding the Varnok poker card game.\n",
                              "您好！我对Varnok扑克牌游戏有一些反馈意见。\n"};
-constexpr Bilingual INCOMPLETE{"Subject and message cannot be empty.", "主题和内容不能为空。"};
+constexpr Bilingual FEEDBACK_INCOMPLETE{"Subject and message cannot be empty.", "主题和内容不能为空。"};
 
 class FeedbackForm : public DashboardDialog {
 public:
     explicit FeedbackForm(const DashboardVisit& visit)
-        : DashboardDialog(visit, TITLE, {0.4, 0.5}),
+        : DashboardDialog(visit, FEEDBACK_TITLE, {0.4, 0.5}),
           subject_input_(
               column.add<ui::TextInput>({.size_hint = {1, 0.2},
                                          .text = fmt::format(fmt::runtime(tr(SUBJECT)), visit.nick_name),
@@ -37,7 +37,7 @@ private:
         if (request_.is_pending()) return;
         const std::string subject = trim(subject_input_.text());
         const std::string message = trim(message_input_.text());
-        if (subject.empty() || message.empty()) return visit.say(INCOMPLETE);
+        if (subject.empty() || message.empty()) return visit.say(FEEDBACK_INCOMPLETE);
 
         request_.run(
             context,

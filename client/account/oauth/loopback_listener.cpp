@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <optional>
 #include <stop_token>
 
 namespace varnok::oauth {
@@ -35,12 +36,17 @@ private:
     }
 
     bool serve_one_request(socket_t connection) {
-        const std::stop_callback stop_reading(ending_.get_token(), [=] { shutdown(connection, SHUT_RD); });
-        const auto uncompressed = [](httplib::Request& request) { request.headers.erase("Accept-Encoding"); };
+        const auto hang_up = [connection] { shutdown(connection, SHUT_RDWR); };
+        std::optional<std::stop_callback<decltype(hang_up)>> on_end(std::in_place, ending_.get_token(), hang_up);
+        const auto on_headers = [&on_end](httplib::Request& request) {
+            // A GET is now read in full. Its reply must get out, even if the handler brings about the end.
+            if (request.method == "GET") on_end.reset();
+            request.headers.erase("Accept-Encoding");
+        };
         return httplib::detail::process_client_socket(
             connection, read_timeout_sec_, 0, write_timeout_sec_, 0, [&](httplib::Stream& stream) {
                 bool closed_by_peer = false;
-                return process_request(stream, /*close_connection=*/true, closed_by_peer, uncompressed);
+                return process_request(stream, /*close_connection=*/true, closed_by_peer, on_headers);
             });
     }
 

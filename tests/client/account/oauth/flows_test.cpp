@@ -1,5 +1,8 @@
 #include <arpa/inet.h>
 
+#include <future>
+#include <latch>
+
 #include "client/account/oauth/android_deep_link_intent.h"
 #include "client/account/oauth/desktop_flow.h"
 #include "client/account/oauth/mobile_flow.h"
@@ -65,6 +68,23 @@ public:
 private:
     int socket_ = socket(AF_INET, SOCK_STREAM, 0);
 };
+
+TEST(LoopbackListener, FinishesTheReplyThatIsUnderWayWhenItEnds) {
+    std::optional<LoopbackListener> listener(std::in_place, "127.0.0.1");
+    const std::string url = "http://127.0.0.1:" + std::to_string(listener->port());
+    const IdleSocket idle(url);
+    std::latch asked(1);
+    listener->serve([&](const std::string&) {
+        asked.count_down();
+        while (idle.is_waiting()) std::this_thread::yield();  // Until the listener is ending.
+        return LoopbackListener::Reply{200, "page"};
+    });
+
+    auto response = std::async(std::launch::async, [&] { return http::send({.method = "GET", .url = url}); });
+    asked.wait();
+    listener.reset();
+    EXPECT_EQ(response.get().body, "page");
+}
 
 class DesktopFlow : public test::ContextTest {
 protected:

@@ -37,7 +37,8 @@ private:
 
     bool serve_one_request(socket_t connection) {
         const auto hang_up = [connection] { shutdown(connection, SHUT_RDWR); };
-        std::optional<std::stop_callback<decltype(hang_up)>> on_end(std::in_place, ending_.get_token(), hang_up);
+        std::optional<std::stop_callback<decltype(hang_up)>> on_end(std::in_place, ending_.get_token(),
+                                                                    hang_up);
         const auto on_headers = [&on_end](httplib::Request& request) {
             // A GET is now read in full. Its reply must get out, even if the handler brings about the end.
             if (request.method == "GET") on_end.reset();

@@ -28,10 +28,13 @@ void AccountSession::on_login_success(std::function<void(bool)> on_done) {
     end_sign_in(context);
     update_buttons();
 
-    check_user_info(context, [this, sign_in = ui::Owner(context.sign_in), on_done = std::move(on_done)] {
-        if (sign_in.alive()) context.account.IS_LOGGED_IN ? open_account_features() : abandon_sign_in();
-        on_done(context.account.IS_LOGGED_IN);
-    });
+    check_user_info(context,
+                    [this, sign_in = ui::Owner(context.sign_in), wanted = until_sign_out(), on_done] {
+                        if (!wanted.alive()) return on_done(false);
+                        if (!sign_in.alive()) return;
+                        context.account.IS_LOGGED_IN ? open_account_features() : abandon_sign_in();
+                        on_done(context.account.IS_LOGGED_IN);
+                    });
 }
 
 void AccountSession::open_account_features() {

@@ -26,7 +26,8 @@ public:
     void when_table_exists(std::function<void()> callback);
 
     /// For the moment when the API client has stored the tokens of a new sign-in. Loads the account and opens
-    /// its features; without a profile the sign-in is given up again. `on_done` learns which it was.
+    /// its features; without a profile the sign-in is given up again. `on_done` learns which it was,
+    /// unless a later sign-in has taken this one's place.
     void on_login_success(std::function<void(bool is_signed_in)> on_done = [](bool) {});
 
     /// Resets the screen, the records and the settings at once. The server then gets the earlier values, if

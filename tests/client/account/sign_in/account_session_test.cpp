@@ -166,6 +166,26 @@ TEST_F(Session, ASignOutOvertakesALoginThatIsStillUnderWay) {
     EXPECT_THAT(server.requests("/api/dataprofile/"), IsEmpty());
 }
 
+TEST_F(Session, PressingLoginAgainWhileTheServerIsSlowIsNoFailure) {
+    start();
+    server.inject({.path = "/api/login/", .hold = true});
+    open_popup();
+    fill_in(ada.email, ada.password);
+    for (int presses = 0; presses < 2; ++presses) {
+        user->click("Login");
+        time.advance(6);
+    }
+    ASSERT_TRUE(server.await_requests("/api/login/"));
+
+    server.release();
+    time.settle();
+    EXPECT_THAT(server.requests("/api/login/"), testing::SizeIs(2));
+    EXPECT_NE(form_message(), "Login failed.");
+    time.run_for(2);
+    EXPECT_FALSE(user->top_popup());
+    expect_signed_in();
+}
+
 TEST_F(Session, AKickWarnsAndSignsOut) {
     start_signed_in();
     server.close_sockets(services::PresenceWebSocketManager::CODE_KICKED);

@@ -65,10 +65,13 @@ void RoundController::calling_trump(rules::Suit code) {
 }
 
 void RoundController::toggle_card_selection(std::size_t position) {
-    if (round_->state.current_player == HUMAN_SEAT) round_->display.toggle_card_selection(position);
+    if (round_->state.current_player != HUMAN_SEAT) return;
+    round_->state.assign_bottom_msg.clear();
+    round_->display.toggle_card_selection(position);
 }
 
 void RoundController::reselect_cards() {
+    round_->state.assign_bottom_msg.clear();
     round_->display.clear_selection();
     round_->display.enable(TableButton::play);
 }

@@ -63,7 +63,7 @@ rules::Cards HumanPlayer::choose_bottom(Round& round, Turn& turn) {
     round.display.enable(TableButton::assign);
 
     while (!turn.wait(ready_to_assign_bottom, POLL_TIME)) {
-        const std::string refusal = std::exchange(round.state.assign_bottom_msg, {});
+        const std::string& refusal = round.state.assign_bottom_msg;
         const std::size_t selected = round.display.selected_cards().size();
         round.display.show_message(refusal.empty() ? round.text(BURIAL_PROMPT, selected) : refusal);
     }

@@ -60,7 +60,7 @@ struct RoundState {
 
     // The bottom and the counter-calls
     rules::Cards bottom_cards;      ///< Empty during the deal and while a seat has taken it up.
-    std::string assign_bottom_msg;  ///< Why Assign refused; the waiting round shows it.
+    std::string assign_bottom_msg;  ///< Why Assign refused; shown until the selection changes.
     std::vector<CounterCallOptions> anti_player_able_list;  ///< In play order from the host on.
     bool is_anti_called = false;
     std::optional<rules::Seat> last_anti_called_player;

@@ -23,6 +23,10 @@ struct AccountState {
     /// The records and the nickname came from the signed-in account. Only then may they be uploaded to it.
     bool is_profile_loaded = false;
 
+    /// The own avatar of the settings, while an upload may have replaced it on the server. It is not sent
+    /// back.
+    std::string superseded_avatar;
+
     /// A sign-out is waiting for its requests. Should the program end first, the tokens are cleared then.
     bool is_sign_out_pending = false;
     /// A mobile Google sign-in has opened the browser, so a resume looks for its redirect.

@@ -136,6 +136,7 @@ void set_game_parameters(Context& context, std::function<void()> on_done) {
 void end_sign_in(Context& context) {
     context.account.IS_LOGGED_IN = false;
     context.account.is_profile_loaded = false;
+    context.account.superseded_avatar.clear();
     context.notices.exp_award_msg.clear();
     context.sign_in.renew();
     context.ws_mgr.end_session();

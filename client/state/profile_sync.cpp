@@ -43,6 +43,7 @@ void adopt_avatar(Context& context, const Json& profile) {
         send_avatar(context, avatar);
     }
     own_avatar = avatar;
+    context.account.superseded_avatar.clear();
 }
 
 }  // namespace
@@ -65,6 +66,7 @@ void update_local_records(AccountState& account, const std::optional<Json>& prof
 }
 
 void send_profile_settings(Context& context, services::ProfileSettings settings) {
+    if (settings.avatar == context.account.superseded_avatar) settings.avatar.clear();
     context.account_worker.run([&api = context.api_client, settings = std::move(settings)] {
         api.update_profile_settings(settings);
     });

@@ -46,6 +46,7 @@ struct UploadHandler {
     }
 
     void report(const std::string& error) const {
+        table.context.account.superseded_avatar.clear();
         table.show_message(error);
         APP_LOG(warn, "{}", error);
     }
@@ -73,6 +74,7 @@ void upload_avatar(const DashboardVisit& visit, ui::Image& avatar_img, const Sin
 
     const auto on_avatar_chosen = [&table = visit.table, &picker = *picker, &avatar_img, request,
                                    dashboard = ui::Owner(avatar_img.lifetime())](const std::string& path) {
+        table.context.account.superseded_avatar = table.context.settings.params.avatar_files[0];
         request.run(
             table.context, [&api = table.context.api_client, path] { return send_picture(api, path); },
             UploadHandler{table, path,

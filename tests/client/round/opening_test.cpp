@@ -108,7 +108,9 @@ TEST_F(OpeningTest, AssignRefusesUntilItGetsEightCardsThatLeaveTheHostHisSeven) 
     wait_for(HumanTask::bury);
 
     bury(cards(SEVEN_CLUBS));
-    EXPECT_EQ(view->message, texts().assign_message);
+    time.run_for(3);
+    EXPECT_EQ(view->message, texts().assign_message) << "a refusal stays until the selection changes";
+    select(cards(SEVEN_CLUBS));
     wait_for_message("You've selected 7 cards, click the 'Assign' button to put them to the bottom.");
     bury(cards("7♠" + SEVEN_CLUBS));
     EXPECT_EQ(view->message, "The host cannot assign the only called card to bottom.");

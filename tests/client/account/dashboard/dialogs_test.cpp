@@ -1,3 +1,4 @@
+#include "client/state/profile_sync.h"
 #include "tests/client/account/dashboard/dashboard_test.h"
 #include "tests/support/main/log_capture.h"
 #include "tests/support/main/sandbox.h"
@@ -45,6 +46,17 @@ TEST_F(AvatarUploadTest, ShowsThePictureAndKeepsTheServersAddress) {
     close_popups();
     open_dashboard();
     EXPECT_GT(all<ui::Image>().at(0)->texture_size().width, 0);
+}
+
+TEST_F(AvatarUploadTest, TheOldAvatarIsNotSentBackWhileTheNewAddressIsUnknown) {
+    server.inject({.path = PROFILE, .status = 500});
+    pick(picture);
+    send_profile_settings(context, {.avatar = own_avatar(), .nickname = "During"});
+    time.settle();
+    send_profile_settings(context, {.avatar = own_avatar(), .nickname = "After"});
+    time.settle();
+    EXPECT_EQ(server.profile(ada)["nickname"], "After");
+    EXPECT_THAT(server.profile(ada)["avatar"].get<std::string>(), testing::StartsWith(server.base_url()));
 }
 
 TEST_F(AvatarUploadTest, AFailureChangesNothing) {

@@ -119,7 +119,8 @@ ApiResponse SecureAPIClient::login_with_google_backend(const std::string& platfo
             log_refusal(
                 "Registration failed", response,
                 {text_field(body, "code").value_or(""), text_field(body, "code_verifier").value_or("")});
-        else if (const auto tokens = tokens_of(response.json()))
+        else if (const auto tokens = tokens_of(response.json());
+                 tokens && !is_truthy(field(response.json(), "error")))
             token_manager_.save_tokens(tokens->access, tokens->refresh);
         return response;
     } catch (const std::exception& error) {

@@ -67,6 +67,17 @@ TEST_F(Google, TheServerRefusesACodeThatWasIssuedForAnotherChallenge) {
     EXPECT_EQ(table_message(), "The authorization was not accepted.");
 }
 
+TEST_F(Google, TokensThatComeWithAnErrorAreNotKept) {
+    server.inject({.path = EXCHANGE,
+                   .status = 200,
+                   .body = R"({"error": "Suspended.", "access_token": "a", "refresh_token": "r"})"});
+    press_google();
+    browse();
+    expect_signed_out();
+    EXPECT_EQ(table_message(), "Suspended.");
+    EXPECT_FALSE(has_stored_tokens());
+}
+
 TEST_F(Google, AnAttemptThatCannotStartOrNeverReturnsSaysSo) {
     server.inject(
         {.path = "/api/auth/gclientid/desktop/", .status = 200, .body = R"({"google_client_id": ""})"});

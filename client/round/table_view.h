@@ -25,14 +25,6 @@ enum class Facing { down, up };
 
 enum class FlightCurve { linear, in_back };
 
-/// What a round's experience has raised.
-struct Rises {
-    bool is_level_up = false;
-    bool is_title_level_up = false;
-
-    bool operator==(const Rises&) const = default;
-};
-
 enum class RiseAnimation { level_up, title_up };
 
 /// All that a round draws. Every call comes on the UI thread, is to take effect at once, and carries the
@@ -81,8 +73,8 @@ public:
     /// Opens the records popup, which closes itself, on the records as they were before the round.
     /// In both calls `records.next_level_exp` is the maximum of the experience bar.
     virtual void open_records_popup(bool is_in_winning_team, const PlayerRecords& records) = 0;
-    /// Shows the new records in that popup if it is open, and in any case a new title at the person's seat.
-    virtual void update_records_popup(const PlayerRecords& records, Rises rises) = 0;
+    /// Shows the new records in that popup if it is open, and in any case their title at the person's seat.
+    virtual void update_records_popup(const PlayerRecords& records) = 0;
     /// Lays the animation over that popup for `seconds`; nothing if it is not open.
     virtual void show_rise(RiseAnimation animation, double seconds) = 0;
 

@@ -148,7 +148,7 @@ void TableRenderer::open_records_popup(bool is_in_winning_team, const PlayerReco
     popup->open(window_);
 }
 
-void TableRenderer::update_records_popup(const PlayerRecords& records, Rises) {
+void TableRenderer::update_records_popup(const PlayerRecords& records) {
     table_.player_title_label[HUMAN_SEAT]->set_text(state().texts.title_name(records.current_title_level));
     if (const auto popup = open_records()) popup->show_records(records);
 }

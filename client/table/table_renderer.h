@@ -38,7 +38,7 @@ public:
     void animate_assign_bottom(rules::Seat player_id) override;
 
     void open_records_popup(bool is_in_winning_team, const PlayerRecords& records) override;
-    void update_records_popup(const PlayerRecords& records, Rises rises) override;
+    void update_records_popup(const PlayerRecords& records) override;
     void show_rise(RiseAnimation animation, double seconds) override;
 
     void open_warning_popup(const std::string& title, const std::string& message,

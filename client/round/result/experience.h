@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "client/round/table_view.h"
 #include "client/state/player_records.h"
 
 namespace varnok {
@@ -14,6 +13,14 @@ struct Outcome {
     std::int64_t round_score = 0;  ///< The attackers' total.
     bool is_in_winning_team = false;
     bool is_1v3 = false;
+};
+
+/// What a round's experience has raised.
+struct Rises {
+    bool is_level_up = false;
+    bool is_title_level_up = false;
+
+    bool operator==(const Rises&) const = default;
 };
 
 /// The experience that completes `current_level`.

@@ -99,8 +99,8 @@ private:
         PlayerRecords& records = context_.account.player_records;
         const Outcome outcome{round_score(profile), result_.is_in_winning_team(), result_.is_1v3};
         const Rises rises = update_player_records(records, outcome, context_.game);
-        round_.display.post_lasting(
-            REDRAW_DELAY, [records, rises](TableView& view) { view.update_records_popup(records, rises); });
+        round_.display.post_lasting(REDRAW_DELAY,
+                                    [records](TableView& view) { view.update_records_popup(records); });
         return rises;
     }
 

@@ -67,7 +67,7 @@ struct RecordingView final : TableView, Picture {
         popups.push_back(won ? "won" : "lost");
         shown_records = records;
     }
-    void update_records_popup(const PlayerRecords& records, Rises) override { shown_records = records; }
+    void update_records_popup(const PlayerRecords& records) override { shown_records = records; }
     void show_rise(RiseAnimation animation, double) override {
         popups.push_back(animation == RiseAnimation::level_up ? "level up" : "title up");
     }

@@ -124,7 +124,7 @@ TEST_F(RendererTest, TheRecordsPopupIsRefreshedInPlaceAndClosesItself) {
                             "Best Winning Score: ", "130", "Worst Losing Score: ", "14", "Close"));
 
     time.run_for(1);
-    view.update_records_popup(AFTER, {true, true});
+    view.update_records_popup(AFTER);
     EXPECT_THAT(texts(*top_popup()), testing::IsSupersetOf({"5", "50/1200", "Apprentice", "21", "160"}));
     EXPECT_EQ(file_of(*table.title_belt), "title_belt_2.png");
 
@@ -148,7 +148,7 @@ TEST_F(RendererTest, AClosedRecordsPopupLeavesTheNextOneAlone) {
     view.show_rise(RiseAnimation::level_up, 3.5);
     click("Close");
 
-    view.update_records_popup(AFTER, {true, true});
+    view.update_records_popup(AFTER);
     view.show_rise(RiseAnimation::title_up, 60);
     EXPECT_EQ(table.player_title_label[0]->text(), "Apprentice");
 

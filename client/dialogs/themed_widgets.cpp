@@ -26,7 +26,14 @@ ui::RoundedLabelOptions themed_caption(const State& state, std::string text, ui:
     return {.size_hint = size_hint,
             .text = std::move(text),
             .font_size = state.metrics.font_size,
-            .color = state.theme.bn_text_color};
+            .color = state.theme.caption_color()};
+}
+
+ui::RoundedLabelOptions themed_plate(const State& state, std::string text, ui::SizeHint size_hint) {
+    ui::RoundedLabelOptions plate = themed_caption(state, std::move(text), size_hint);
+    plate.color = state.theme.bn_text_color;
+    plate.bg_color = state.theme.button_color;
+    return plate;
 }
 
 ui::LabelOptions themed_label(const State& state, std::string text, ui::SizeHint size_hint) {

@@ -17,8 +17,11 @@ namespace varnok {
 
 ui::RoundedButtonOptions themed_button(const State& state, std::string text, ui::SizeHint size_hint = {});
 
-/// Bold, in the colour of button text, on no background.
+/// Bold, on no background.
 ui::RoundedLabelOptions themed_caption(const State& state, std::string text, ui::SizeHint size_hint = {});
+
+/// A caption on a ground of its own, in the colours of a button.
+ui::RoundedLabelOptions themed_plate(const State& state, std::string text, ui::SizeHint size_hint = {});
 
 /// Plain text in the colour of window text.
 ui::LabelOptions themed_label(const State& state, std::string text, ui::SizeHint size_hint = {});

@@ -7,7 +7,6 @@
 #include "client/settings/saving.h"
 #include "client/settings/theme_switch.h"
 #include "client/table/game_screen.h"
-#include "client/table/layout/table_style.h"
 #include "widgets/controls/colored_switch.h"
 #include "widgets/controls/styled_spinner.h"
 
@@ -144,7 +143,7 @@ private:
     }
 
     void add_caption(ui::Widget& row, const Bilingual& text, ui::SizeHint size_hint) {
-        row.add<ui::RoundedLabel>(caption(context, tr(text), size_hint));
+        row.add<ui::RoundedLabel>(themed_plate(context, tr(text), size_hint));
     }
 
     ui::StyledSpinner& add_spinner(ui::Widget& row, std::string text, std::vector<std::string> values,

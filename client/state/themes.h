@@ -14,6 +14,12 @@ struct Theme {
     ui::Color button_color;
     ui::Color bn_text_color;  ///< Of text on a button.
 
+    /// Of a caption on the window's background: the buttons' text colour, where that can be read there.
+    constexpr ui::Color caption_color() const {
+        const double apart = bn_text_color.brightness() - background_color.brightness();
+        return apart > 0.25 || apart < -0.25 ? bn_text_color : window_text_color;
+    }
+
     bool operator==(const Theme&) const = default;
 };
 

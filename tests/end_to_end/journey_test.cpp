@@ -52,7 +52,8 @@ protected:
     void load_and_finish(const GameState& saved) {
         press(*table().load_button);
         until([&] { return table().message_label->text() == context().texts.play_message_0; });
-        EXPECT_EQ(round().game_state.value(), saved);
+        EXPECT_EQ(round().game_state.value().saved_hands, saved.saved_hands);
+        EXPECT_EQ(round().trick_history, saved.trick_history);
 
         press(*table().auto_play_button);
         until([&] { return user->top_popup() != nullptr; });

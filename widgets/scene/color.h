@@ -21,6 +21,9 @@ struct Color {
     /// Darker for a factor below 1. Alpha stays.
     constexpr Color scaled(double factor) const { return {r * factor, g * factor, b * factor, a}; }
 
+    /// As the eye sees it, from 0 to 1.
+    constexpr double brightness() const { return 0.299 * r + 0.587 * g + 0.114 * b; }
+
     bool operator==(const Color&) const = default;
 };
 

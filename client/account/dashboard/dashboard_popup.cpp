@@ -70,7 +70,7 @@ private:
 
     void add_greeting() {
         ui::LabelOptions greeting = themed_label(context, tr(HELLO) + visit.nick_name + "!", {1, 0.07});
-        greeting.color = context.theme.bn_text_color;
+        greeting.color = context.theme.caption_color();
         greeting.text_box = ui::TextBox::SIZE;
         greeting.shorten = true;
         column.add<ui::Label>(greeting);
@@ -81,10 +81,10 @@ private:
             column.add<ui::GridLayout>({.size_hint = {1, 0.4}, .cols = 2, .spacing = spacing() / 2});
         add_avatar_box(info_box);
 
-        ui::RoundedLabelOptions lang_label = left_aligned(tr(LANGUAGE), {1, 0.25});
+        ui::RoundedLabelOptions lang_label = themed_plate(context, tr(LANGUAGE), {1, 0.25});
+        lang_label.halign = ui::HAlign::LEFT;
         lang_label.text_box = ui::TextBox::SIZE;
         lang_label.padding = {spacing(), 0};
-        lang_label.bg_color = context.theme.button_color;
         info_box.add<ui::FloatLayout>({.size_hint = {0.65, 1}}).add<ui::RoundedLabel>(lang_label);
     }
 

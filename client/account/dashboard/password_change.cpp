@@ -110,8 +110,7 @@ public:
 
 private:
     ui::PasswordField& add_field(const Bilingual& name) {
-        ui::RoundedLabelOptions caption = themed_caption(context, tr(name), {0.25, 0.2});
-        caption.bg_color = context.theme.button_color;
+        ui::RoundedLabelOptions caption = themed_plate(context, tr(name), {0.25, 0.2});
         caption.halign = ui::HAlign::LEFT;
         caption.text_box = ui::TextBox::SIZE;
         caption.padding = {context.metrics.spacing() / 2, 0};

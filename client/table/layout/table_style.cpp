@@ -14,12 +14,6 @@ double message_bar_height(const TableMetrics& metrics) {
     return 0.11 * metrics.window.height;
 }
 
-ui::RoundedLabelOptions caption(const State& state, std::string text, ui::SizeHint size_hint) {
-    ui::RoundedLabelOptions options = themed_caption(state, std::move(text), size_hint);
-    options.bg_color = state.theme.button_color;
-    return options;
-}
-
 ui::RoundedButton& add_button(ui::Widget& parent, const State& state, ui::SizeHint size_hint,
                               const ButtonSpec& button) {
     auto& added = parent.add<ui::RoundedButton>(themed_button(state, button.text, size_hint));

@@ -14,9 +14,6 @@ double table_gap(const TableMetrics& metrics);
 /// Centres the message line between the calling row and the player's own play.
 double message_bar_height(const TableMetrics& metrics);
 
-/// Bold text on the buttons' colour.
-ui::RoundedLabelOptions caption(const State& state, std::string text, ui::SizeHint size_hint);
-
 struct ButtonSpec {
     std::string text;
     const TableActions::Action& action;  ///< Looked at on each release, so it may be connected later.

@@ -16,7 +16,7 @@ ui::BoxLayout* add_column(GameScreen& table, double width) {
 void add_status_boxes(GameScreen& table) {
     const State& state = table.context;
     const auto add_caption = [&](ui::Widget& box, const std::string& text) {
-        return &box.add<ui::RoundedLabel>(caption(state, text, STATUS_ROW));
+        return &box.add<ui::RoundedLabel>(themed_plate(state, text, STATUS_ROW));
     };
     const ui::ImageOptions blank_icon{
         .size_hint = STATUS_ROW, .pos_hint = ui::CENTERED, .source = state.resources.EMPTY_IMAGE};

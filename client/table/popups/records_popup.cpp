@@ -78,7 +78,7 @@ ui::GridLayout& RecordsPopup::add_bar(int cols, double y) {
 }
 
 void RecordsPopup::add_caption(ui::Widget& row, const Bilingual& text, double width) {
-    keep_fitted(row.add<ui::RoundedLabel>(caption(state_, text(state_.language()), {width, 1})));
+    keep_fitted(row.add<ui::RoundedLabel>(themed_plate(state_, text(state_.language()), {width, 1})));
 }
 
 void RecordsPopup::add_value(ui::Widget& row, const std::shared_ptr<ui::RoundedLabel>& label, double width) {

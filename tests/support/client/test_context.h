@@ -15,7 +15,7 @@ namespace varnok::test {
 struct TestContext {
     TestContext();
 
-    /// Stores the account's tokens and runs the account check to its end.
+    /// Stores the account's tokens and runs the account check to its end, with presence connected.
     void sign_in(const Account& account, ui::VirtualTime& time);
 
     /// Switches the settings record, the language in force and all texts.

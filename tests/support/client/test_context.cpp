@@ -26,7 +26,8 @@ void TestContext::sign_in(const Account& account, ui::VirtualTime& time) {
     check_user_info(context, [done] { *done = true; });
     if (!time.run_until([done] { return *done; })) throw std::runtime_error("The account check never ended");
     // Or its requests would turn up in the midst of the test's own.
-    if (!eventually([this] { return context.ws_mgr.is_connected(); })) throw std::runtime_error("Presence never connected");
+    if (!eventually([this] { return context.ws_mgr.is_connected(); }))
+        throw std::runtime_error("Presence never connected");
 }
 
 void TestContext::use_language(Language language) {

@@ -7,6 +7,7 @@
 #include "client/settings/saving.h"
 #include "client/settings/theme_switch.h"
 #include "client/table/game_screen.h"
+#include "client/table/layout/table_style.h"
 #include "widgets/controls/colored_switch.h"
 #include "widgets/controls/styled_spinner.h"
 

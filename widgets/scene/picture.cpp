@@ -20,7 +20,12 @@ constexpr zip_uint64_t MAX_FRAME_BYTES = 16 << 20;
 class Reader : public QImageReader {
 public:
     explicit Reader(QIODevice&& device) : QImageReader(&device) {
-        setDecideFormatFromContent(true);
+        // To tell a format by itself, Qt first loads every plug-in that it has.
+        if (device.open(QIODevice::ReadOnly) && device.peek(4) == "\x89PNG") {
+            setFormat("png");
+        } else {
+            setDecideFormatFromContent(true);
+        }
         setAutoTransform(true);
     }
 

@@ -99,7 +99,7 @@ void VarnokApp::on_stop() {
 }
 
 void VarnokApp::initialize_game_screen() {
-    if (!context.device.NO_AUDIO_DRIVER) after(SHORTLY, [this] { context.sounds.load_sounds(); });
+    if (!context.device.NO_AUDIO_DRIVER) after(SHORTLY, [this] { load_sounds_async(); });
 
     const auto show_table = [this] { after(SHORTLY, [this] { load_gui_single(); }); };
     if (!context.isConnected) return show_table();
@@ -107,6 +107,13 @@ void VarnokApp::initialize_game_screen() {
         if (!context.account.IS_LOGGED_IN) return show_table();
         set_game_parameters(context, show_table);
     });
+}
+
+void VarnokApp::load_sounds_async() {
+    Sounds& sounds = context.sounds;
+    context.background.run(
+        context.lifetime, [&sounds, music = context.settings.music_file] { sounds.preload_sounds(music); },
+        [&sounds] { sounds.load_sounds(); });
 }
 
 void VarnokApp::load_gui_single() {

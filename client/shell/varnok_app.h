@@ -38,6 +38,7 @@ public:
 
 private:
     void initialize_game_screen();
+    void load_sounds_async();
     void on_window_resize(ui::Size size);
     void on_ws_kicked();
     void warn(const Bilingual& title, const Bilingual& message);

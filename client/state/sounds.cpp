@@ -22,16 +22,29 @@ std::optional<std::filesystem::path> locate(const Resources& resources, const st
 Sounds::Sounds(std::unique_ptr<AudioOutput> output, const Settings& settings, const Resources& resources)
     : output_(std::move(output)), settings_(settings), resources_(resources) {}
 
-void Sounds::load_sounds() {
+void Sounds::preload_sounds(const std::filesystem::path& music_file) {
+    const std::scoped_lock lock(loading_);
+    if (preloaded_) return;
     APP_LOG(info, "Start loading sounds in background thread.");
-    if (load_music(locate(resources_, settings_.music_file).value_or(resources_.default_music_file())) &&
-        settings_.music_on) {
-        bg_music_->set_volume(START_UP_MUSIC_VOLUME);
-        set_music_playing(true);
-    }
+    auto& [music, effects] = preloaded_.emplace();
+    music = open_music(locate(resources_, music_file).value_or(resources_.default_music_file()));
     static_assert(EFFECT_NAMES.size() == EFFECT_COUNT);
     for (std::size_t index = 0; index < EFFECT_COUNT; ++index)
-        effects_[index] = preload_sound((resources_.sound_path / EFFECT_NAMES[index]).concat(SOUND_FILE_EXT));
+        effects[index] = preload_sound((resources_.sound_path / EFFECT_NAMES[index]).concat(SOUND_FILE_EXT));
+}
+
+void Sounds::load_sounds() {
+    preload_sounds(settings_.music_file);
+    const std::scoped_lock lock(loading_);
+    auto [music, effects] = *std::exchange(preloaded_, std::nullopt);
+    effects_ = std::move(effects);
+
+    // The player may have chosen other music meanwhile.
+    if (bg_music_ || !music) return;
+    bg_music_ = std::move(music);
+    if (!settings_.music_on) return;
+    bg_music_->set_volume(START_UP_MUSIC_VOLUME);
+    set_music_playing(true);
 }
 
 void Sounds::stop_sounds() {
@@ -53,8 +66,8 @@ bool Sounds::is_loaded(Effect effect) const {
 }
 
 bool Sounds::load_music(const std::filesystem::path& file) {
-    const auto found = locate(resources_, file);
-    std::unique_ptr<Sound> music = found ? output_->load_music(*found) : nullptr;
+    const std::scoped_lock lock(loading_);
+    std::unique_ptr<Sound> music = open_music(file);
     if (!music) return false;
     set_music_playing(false);
     bg_music_ = std::move(music);
@@ -69,6 +82,11 @@ void Sounds::set_music_playing(bool playing) {
     } else {
         bg_music_->stop();
     }
+}
+
+std::unique_ptr<Sound> Sounds::open_music(const std::filesystem::path& file) {
+    const auto found = locate(resources_, file);
+    return found ? output_->load_music(*found) : nullptr;
 }
 
 std::unique_ptr<Sound> Sounds::preload_sound(const std::filesystem::path& file_path) {

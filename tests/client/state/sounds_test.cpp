@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "common/files.h"
 #include "tests/support/client/test_context.h"
 #include "tests/support/main/sandbox.h"
@@ -33,6 +35,7 @@ TEST_F(SoundsTest, EachSoundLoadsByItselfAndMissingMusicFallsBack) {
     test::write_file(test::home_dir() / "play_card.ogg", "OggS");
     context.settings.music_file = test::home_dir() / "deleted.mp3";
     context.settings.music_on = true;
+    sounds.stop_sounds();
     sounds.load_sounds();
 
     EXPECT_FALSE(sounds.is_loaded(Effect::deal));
@@ -40,6 +43,20 @@ TEST_F(SoundsTest, EachSoundLoadsByItselfAndMissingMusicFallsBack) {
     sounds.play(Effect::deal);
     EXPECT_THAT(audio.events, ElementsAre("loop bg_music"));
     EXPECT_EQ(audio.volumes["bg_music"], 0.8);
+}
+
+TEST_F(SoundsTest, MusicChosenWhileTheSoundsLoadStays) {
+    test::write_file(test::home_dir() / "song.mp3", "ID3");
+    context.settings.music_on = true;
+    sounds.stop_sounds();
+    {
+        const std::jthread loader([&] { sounds.preload_sounds(context.resources.default_music_file()); });
+        ASSERT_TRUE(sounds.load_music(test::home_dir() / "song.mp3"));
+        sounds.set_music_playing(true);
+    }
+    sounds.load_sounds();
+    EXPECT_THAT(audio.events, ElementsAre("loop song"));
+    EXPECT_TRUE(sounds.is_loaded(Effect::deal));
 }
 
 TEST_F(SoundsTest, MusicIsReplacedOnlyByMusicThatPlays) {

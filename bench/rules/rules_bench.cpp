@@ -1,5 +1,3 @@
-// The targets: at least 5,000 headless rounds a second on one core, and no decision of the bot over 5 ms.
-
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,11 +12,14 @@ namespace {
 
 using Microseconds = std::chrono::duration<double, std::micro>;
 
+constexpr auto DECISION_TARGET = "at most 5 ms";
+
 void headless_rounds(benchmark::State& state) {
     set_log_level(spdlog::level::off);
     Random random(1);
     for (auto _ : state) play_game(random);
     state.SetItemsProcessed(state.iterations());
+    state.SetLabel("at least 5k/s");
 }
 BENCHMARK(headless_rounds)->Unit(benchmark::kMicrosecond);
 
@@ -44,6 +45,7 @@ void slowest_decision_at_the_table(benchmark::State& state) {
         });
     }
     state.counters["slowest_us"] = slowest.count();
+    state.SetLabel(DECISION_TARGET);
 }
 BENCHMARK(slowest_decision_at_the_table)->Iterations(10'000)->Unit(benchmark::kMicrosecond);
 
@@ -56,6 +58,7 @@ void contrived_decision(benchmark::State& state, const char* lead_pairs, const c
     if (const Cards lead = paired(cards(lead_pairs)); !lead.empty()) plays.push_back({0, lead});
 
     for (auto _ : state) benchmark::DoNotOptimize(bot.play(plays));
+    state.SetLabel(DECISION_TARGET);
 }
 BENCHMARK_CAPTURE(contrived_decision, lead_from_twelve_loose_pairs, "",
                   "K♥ J♥ 9♥ 6♥ K♣ J♣ 9♣ 6♣ K♦ J♦ 9♦ 6♦");

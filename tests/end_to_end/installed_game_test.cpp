@@ -1,8 +1,8 @@
 #include <QImage>
 
 #include "common/files.h"
-#include "tests/end_to_end/virtual_display.h"
 #include "tests/support/app/app_test.h"
+#include "tests/support/display/virtual_display.h"
 #include "tests/support/main/sandbox.h"
 
 namespace varnok::test {

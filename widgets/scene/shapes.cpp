@@ -38,7 +38,8 @@ QPixmap make_shadow(const RoundedRect& shape, double opacity, double blur, doubl
     const Color layer_color = BLACK.with_alpha(1 - std::pow(1 - opacity, 1.0 / LAYERS));
     for (int layer = 0; layer < LAYERS; ++layer) {
         const double spread = std::lerp(-blur, blur, (layer + 0.5) / LAYERS);
-        canvas.fill_rect(shape.rect.grown(spread), layer_color, std::max(0.0, effective_radius(shape) + spread));
+        canvas.fill_rect(shape.rect.grown(spread), layer_color,
+                         std::max(0.0, effective_radius(shape) + spread));
     }
     painter.end();
     return shadow;

@@ -17,6 +17,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess();
 
+    pid_t pid() const { return pid_; }
+
     /// The next line of its standard output. Throws if there will be none.
     std::string read_line();
 

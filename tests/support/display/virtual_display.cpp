@@ -1,4 +1,4 @@
-#include "tests/end_to_end/virtual_display.h"
+#include "tests/support/display/virtual_display.h"
 
 #include <xcb/xcb.h>
 
@@ -18,7 +18,7 @@ auto owned(Reply* reply) {
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
-    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"}) {
+    : server_({"Xvfb", "-displayfd", "1", "-screen", "0", "1920x1080x24", "-nolisten", "tcp"}) {
     setenv("DISPLAY", (':' + server_.read_line()).c_str(), 1);
     connection_ = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(connection_)) throw std::runtime_error("Xvfb takes no connections");

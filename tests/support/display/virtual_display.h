@@ -17,6 +17,8 @@ public:
     VirtualDisplay();
     ~VirtualDisplay();
 
+    bool has_window() const { return window() != 0; }
+
     /// The window as it is on the screen; a null picture while there is none.
     QImage look() const;
 

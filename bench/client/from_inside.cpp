@@ -1,0 +1,139 @@
+#include <malloc.h>
+
+#include "bench/client/figures.h"
+#include "bench/client/measures.h"
+#include "bench/client/sitting.h"
+#include "client/round/round_state.h"
+
+namespace varnok::bench {
+namespace {
+
+/// A server, and a sign-in that the next start finds.
+struct SignedIn : test::WithServer {
+    SignedIn() { test::store_sign_in(account); }
+
+    const test::Account account = server.create_account();
+};
+
+void report_stall(Sitting& sitting, std::string_view activity) {
+    report(fmt::format("Longest stall: {}", activity), quantile(sitting.take_timings(), 1), "ms", 50);
+}
+
+void resize(Sitting& sitting, ui::Size size) {
+    sitting.act([=](test::UiDriver& user) { user.resize(size); });
+}
+
+/// Presses the button, then each caption as soon as it shows, and closes the popups that are left.
+void visit(Sitting& sitting, std::string_view name, const ui::Widget& button,
+           std::initializer_list<std::string_view> captions) {
+    sitting.press(button);
+    for (const std::string_view caption : captions) {
+        sitting.watch_until([&] { return sitting.user().find(caption); });
+        sitting.press(caption);
+    }
+    sitting.act([](test::UiDriver& user) {
+        while (user.top_popup()) user.top_popup()->dismiss();
+    });
+    sitting.watch(10);  // Until the buttons take presses again.
+    report_stall(sitting, name);
+}
+
+void visit_every_popup(Sitting& sitting) {
+    const GameScreen& table = sitting.table();
+    visit(sitting, "help", *table.help_button, {"Close"});
+    visit(sitting, "the tour", *table.help_button, {"Onboarding Tour", "Next", "Skip"});
+    visit(sitting, "history", *table.history_button, {"Cancel"});
+    visit(sitting, "settings, a theme", *table.settings_button, {"Afternoon", "Evening", "Apply"});
+    visit(sitting, "music chooser", *table.settings_button, {"Music"});
+    visit(sitting, "avatar chooser", *table.settings_button, {"Player ", "Player 1", "Confirm"});
+    visit(sitting, "dashboard", *table.dashboard_button, {"Friends"});
+    visit(sitting, "avatar upload", *table.dashboard_button, {"Upload Avatar"});
+    visit(sitting, "feedback", *table.dashboard_button, {"Feedback", "Cancel"});
+    visit(sitting, "password", *table.dashboard_button, {"Change Password", "Close"});
+    visit(sitting, "account deletion", *table.dashboard_button, {"Account", "Delete"});
+    visit(sitting, "leaderboard", *table.dashboard_button, {"Friends", "Leaderboard", "Ada (Me)", "Close"});
+    visit(sitting, "friends", *table.dashboard_button, {"Friends", "Friends Panel", "Close"});
+}
+
+/// Every request is taken and never answered.
+void use_a_stalled_server(Sitting& sitting, test::LocalServer& server) {
+    const GameScreen& table = sitting.table();
+    sitting.start_round(Sitting::Frames::ALL);
+    server.clear_requests();
+    server.inject({.hold = true, .times = test::Fault::ALWAYS});
+    visit(sitting, "server stalled, Save", *table.save_button, {});
+    sitting.watch_until([&] { return !server.requests().empty(); });
+    visit(sitting, "server stalled, Apply", *table.settings_button, {"Apply"});
+    visit(sitting, "server stalled, dashboard", *table.dashboard_button, {});
+    visit(sitting, "server stalled, Load", *table.load_button, {});
+    visit(sitting, "server stalled, New", *table.new_button, {});
+    sitting.watch_until([&] { return !table.login_button->disabled(); });
+    visit(sitting, "server stalled, sign-out", *table.login_button, {"Yes"});
+
+    server.clear_faults();
+    server.release();
+    sitting.watch_until(
+        [&] { return table.dashboard_button->disabled() && !table.login_button->disabled(); });
+}
+
+double heap_mib() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+}  // namespace
+
+void measure_frames() {
+    Sitting sitting;
+    resize(sitting, {1920, 1080});
+    sitting.take_timings();
+    sitting.press(*sitting.table().new_button);
+    sitting.watch_until([&] { return sitting.table().hand_layout->children().size() >= 25; });
+
+    const std::vector<double> frames = sitting.take_timings();
+    report(fmt::format("The first deal at 1920x1080: median of {} frames", frames.size()),
+           quantile(frames, 0.5), "ms", 4);
+    report("  95th percentile", quantile(frames, 0.95), "ms", 4);
+    report("  longest", quantile(frames, 1), "ms");
+}
+
+void measure_stalls() {
+    SignedIn online;
+    Sitting sitting;
+    const GameScreen& table = sitting.table();
+    report_stall(sitting, "splash, sounds and table");
+    sitting.play_round(Sitting::Frames::ALL);
+    report_stall(sitting, "a whole round and its records");
+
+    sitting.start_round(Sitting::Frames::ALL);
+    sitting.watch_until([&] { return sitting.round().state().trick_history.size() == 2; });
+    sitting.press(*table.auto_play_button);
+    sitting.watch_until([&] { return !table.history_button->disabled(); });
+    report_stall(sitting, "the next round's opening");
+
+    for (const ui::Size size : {ui::Size{1280, 720}, {1920, 1080}, {800, 600}}) resize(sitting, size);
+    report_stall(sitting, "resizing, up to 1920x1080");
+    visit_every_popup(sitting);
+    use_a_stalled_server(sitting, online.server);
+    visit(sitting, "sign-in", *table.login_button, {"Close"});
+    visit(sitting, "language", *table.language_button, {});
+}
+
+void measure_growth() {
+    const SignedIn online;
+    Sitting sitting;
+    const auto play = [&](int rounds) {
+        for (int i = 0; i < rounds; ++i) {
+            sitting.play_round(Sitting::Frames::FEW);
+            sitting.take_timings();
+        }
+    };
+    // Until every card has been seen at each of its sizes, the picture cache is still filling.
+    play(20);
+    const double heap = heap_mib(), resident = resident_mib(getpid());
+    play(200);
+    report("Growth of the heap over 200 rounds, after 20", heap_mib() - heap, "MiB", 0.5);
+    report("Growth of resident memory meanwhile", resident_mib(getpid()) - resident, "MiB");
+}
+
+}  // namespace varnok::bench

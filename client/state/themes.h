@@ -16,8 +16,7 @@ struct Theme {
 
     /// Of a caption on the window's background: the buttons' text colour, where that can be read there.
     constexpr ui::Color caption_color() const {
-        const double apart = bn_text_color.brightness() - background_color.brightness();
-        return apart > 0.25 || apart < -0.25 ? bn_text_color : window_text_color;
+        return bn_text_color.stands_out_on(background_color) ? bn_text_color : window_text_color;
     }
 
     bool operator==(const Theme&) const = default;

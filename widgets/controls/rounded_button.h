@@ -48,6 +48,7 @@ public:
 protected:
     void paint(Canvas& canvas) override;
     Rect paint_bounds() const override;
+    Color ground() const override { return bg_color_value_; }
     void on_disabled_changed() override;
 
 private:

@@ -24,6 +24,12 @@ struct Color {
     /// As the eye sees it, from 0 to 1.
     constexpr double brightness() const { return 0.299 * r + 0.587 * g + 0.114 * b; }
 
+    /// Whether text in this colour can be read on `ground`. A different hue alone is not enough.
+    constexpr bool stands_out_on(Color ground) const {
+        const double apart = brightness() - ground.brightness();
+        return apart > 0.25 || apart < -0.25;
+    }
+
     bool operator==(const Color&) const = default;
 };
 

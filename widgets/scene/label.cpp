@@ -8,6 +8,9 @@ namespace {
 
 constexpr double DISABLED_FADE = 0.4;
 
+constexpr Color RIM_COLOR = WHITE.with_alpha(0.75);
+constexpr Point RIM_OFFSETS[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
 }  // namespace
 
 Label::Label(const Options& options) : Widget(placement_of(options)), style_(options) {}
@@ -122,6 +125,10 @@ Rect Label::text_rect() const {
 
 void Label::paint(Canvas& canvas) {
     if (text().empty()) return;
+    if (ground().a == 1 && !color().stands_out_on(ground()) && color().stands_out_on(RIM_COLOR) &&
+        !disabled())
+        for (const Point offset : RIM_OFFSETS)
+            block().draw(canvas.painter(), text_rect().moved(offset), RIM_COLOR);
     const Color faded = color().with_alpha(color().a * DISABLED_FADE);
     block().draw(canvas.painter(), text_rect(), disabled() ? disabled_color_.value_or(faded) : color());
 }

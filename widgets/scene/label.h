@@ -87,6 +87,9 @@ protected:
     Rect paint_bounds() const override;
     bool on_touch_down(const Touch& touch) override;
 
+    /// The colour right behind the text. Dark text that would be lost on it is given a pale rim.
+    virtual Color ground() const { return background(); }
+
 private:
     struct Box {
         std::optional<double> width, height;

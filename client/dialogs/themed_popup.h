@@ -15,8 +15,8 @@ ui::PopupOptions themed_frame(const State& state, std::string title, ui::SizeHin
 ///
 ///     class Greeting : public ThemedPopup {
 ///     public:
-///         explicit Greeting(Context& context) : ThemedPopup(context, themed_frame(context, "Hello", {0.5,
-///         0.4})) {
+///         explicit Greeting(Context& context)
+///             : ThemedPopup(context, themed_frame(context, "Hello", {0.5, 0.4})) {
 ///             add_button(column, tr(CLOSE), [this] { dismiss(); });
 ///         }
 ///     };

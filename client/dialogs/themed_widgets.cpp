@@ -49,6 +49,18 @@ ui::TextInputOptions themed_input(const State& state, std::string text, ui::Size
             .font_size = INPUT_FONT_FACTOR * state.metrics.font_size};
 }
 
+ui::SpinnerOptions themed_spinner(const State& state, std::string text, std::vector<std::string> values,
+                                  ui::SizeHint size_hint) {
+    return {.size_hint = size_hint,
+            .text = std::move(text),
+            .values = std::move(values),
+            .font_size = state.metrics.font_size,
+            .dropdown_height = 3 * state.metrics.spacing(),
+            .dropdown_font_size = state.metrics.font_size,
+            .dropdown_bg_color = state.theme.button_color,
+            .dropdown_text_color = state.theme.bn_text_color};
+}
+
 ui::BoxOptions spaced_row(const State& state, ui::SizeHint size_hint, double padding) {
     return spaced_box(state, ui::HORIZONTAL, size_hint, padding);
 }

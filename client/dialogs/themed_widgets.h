@@ -1,10 +1,12 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "client/state/state.h"
 #include "widgets/controls/rounded_button.h"
 #include "widgets/controls/rounded_label.h"
+#include "widgets/controls/styled_spinner.h"
 #include "widgets/scene/box_layout.h"
 #include "widgets/scene/text_input.h"
 
@@ -28,6 +30,10 @@ ui::LabelOptions themed_label(const State& state, std::string text, ui::SizeHint
 
 /// One line, in type a little smaller than the labels'.
 ui::TextInputOptions themed_input(const State& state, std::string text, ui::SizeHint size_hint = {});
+
+/// A selector that shows `text`. Only the list of its `values` takes the theme's colours.
+ui::SpinnerOptions themed_spinner(const State& state, std::string text, std::vector<std::string> values,
+                                  ui::SizeHint size_hint = {});
 
 /// The popup spacing between the children, and `padding` times that around them.
 ui::BoxOptions spaced_row(const State& state, ui::SizeHint size_hint = {}, double padding = 0);

@@ -43,6 +43,7 @@ private:
 
     void select_avatar(const std::string& file_name) {
         context.settings.params.avatar_files.at(seat_) = file_name;
+        if (seat_ == 0) context.account.superseded_avatar.clear();  // Even the old one is wanted now.
         table_.update_avatar(seat_);
         table_.player_img[seat_]->reload();
     }

@@ -65,9 +65,11 @@ private:
     void add_theme_row() {
         std::vector<std::string> names;
         for (const Theme& theme : THEMES) names.emplace_back(theme.name);
+        auto& spinner = add_option_row(COLOR_THEME)
+                            .add<ui::StyledSpinner>(themed_spinner(context, context.settings.background_theme,
+                                                                   std::move(names), CONTROL));
         // Not debounced: the selector would go on to show a theme that is not in force.
-        add_spinner(add_option_row(COLOR_THEME), context.settings.background_theme, std::move(names), CONTROL)
-            .on_text.connect([this](const std::string& name) { on_theme_selected(table_, name); });
+        spinner.on_text.connect([this](const std::string& name) { on_theme_selected(table_, name); });
     }
 
     ui::ColoredSwitch& add_switch_row(const Bilingual& name, bool is_on) {
@@ -84,7 +86,8 @@ private:
 
         std::vector<std::string> seats;
         for (const Bilingual& name : SEAT_NAMES) seats.push_back(tr(name));
-        avatar_spinner_ = &add_spinner(row, tr(NO_SEAT), std::move(seats), THIRD);
+        avatar_spinner_ =
+            &row.add<ui::StyledSpinner>(themed_spinner(context, tr(NO_SEAT), std::move(seats), THIRD));
         avatar_spinner_->on_text.connect([this, resting = tr(NO_SEAT)](const std::string& name) {
             if (name != resting) on_seat_selected(name, resting);
         });
@@ -145,18 +148,6 @@ private:
 
     void add_caption(ui::Widget& row, const Bilingual& text, ui::SizeHint size_hint) {
         row.add<ui::RoundedLabel>(themed_plate(context, tr(text), size_hint));
-    }
-
-    ui::StyledSpinner& add_spinner(ui::Widget& row, std::string text, std::vector<std::string> values,
-                                   ui::SizeHint size_hint) {
-        return row.add<ui::StyledSpinner>({.size_hint = size_hint,
-                                           .text = std::move(text),
-                                           .values = std::move(values),
-                                           .font_size = context.metrics.font_size,
-                                           .dropdown_height = 3 * context.metrics.spacing(),
-                                           .dropdown_font_size = context.metrics.font_size,
-                                           .dropdown_bg_color = context.theme.button_color,
-                                           .dropdown_text_color = context.theme.bn_text_color});
     }
 
     bool has_audio() const { return !context.device.NO_AUDIO_DRIVER; }

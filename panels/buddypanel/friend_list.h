@@ -34,8 +34,8 @@ struct FriendEntry {
 };
 
 struct FriendList {
-    std::vector<FriendEntry>
-        entries;          ///< Friends, requests received, requests sent; each in the server's order.
+    /// Friends, requests received, requests sent; each in the server's order.
+    std::vector<FriendEntry> entries;
     std::string failure;  ///< Why the last of the three that failed did; empty if none.
 };
 

@@ -59,14 +59,9 @@ public:
 
 private:
     ui::SpinnerOptions reason_chooser() const {
-        ui::SpinnerOptions chooser{.size_hint = {0.5, 0.2},
-                                   .pos_hint = ui::CENTERED,
-                                   .text = tr(DELETE_REASONS.front().label),
-                                   .font_size = context.metrics.font_size,
-                                   .dropdown_height = 3 * context.metrics.spacing(),
-                                   .dropdown_font_size = context.metrics.font_size,
-                                   .dropdown_bg_color = context.theme.button_color,
-                                   .dropdown_text_color = context.theme.bn_text_color};
+        ui::SpinnerOptions chooser =
+            themed_spinner(context, tr(DELETE_REASONS.front().label), {}, {0.5, 0.2});
+        chooser.pos_hint = ui::CENTERED;
         for (const Reason& reason : DELETE_REASONS) chooser.values.push_back(tr(reason.label));
         return chooser;
     }

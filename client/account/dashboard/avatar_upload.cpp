@@ -1,6 +1,5 @@
 #include "client/account/dashboard/avatar_upload.h"
 
-#include "client/state/profile_sync.h"
 #include "common/log.h"
 #include "widgets/controls/avatar_picker.h"
 #include "widgets/tapguard/tapguard.h"
@@ -13,19 +12,28 @@ constexpr double CHOICE_INTERVAL = 2;
 
 struct Upload {
     services::UserMessage outcome;
-    std::optional<Json> profile;  ///< Fetched after a success: it names the server's copy.
+    std::string address;  ///< Of the server's copy; empty unless the profile could be fetched afterwards.
 };
 
 Upload send_picture(services::SecureAPIClient& api, const std::string& path) {
     api.token_manager().refresh_if_needed();
     Upload upload{api.upload_avatar(path)};
-    if (upload.outcome.error.empty()) upload.profile = api.get_data_profile();
+    if (!upload.outcome.error.empty()) return upload;
+    if (const std::optional<Json> profile = api.get_data_profile())
+        upload.address = text_field(*profile, "avatar").value_or("");
     return upload;
 }
 
 void show_picture(ui::Image& image, const std::string& path) {
     image.set_source(path);
     image.reload();
+}
+
+/// Nothing else is taken from the profile: settings applied during the upload are newer than it.
+void keep_address(Context& context, const std::string& address) {
+    context.settings.params.avatar_files[0] = address;
+    context.account.superseded_avatar.clear();
+    save_params(context.files, context.settings.params);
 }
 
 /// What becomes of an upload. By the time it ends, the picker and the dashboard may have been closed.
@@ -36,23 +44,25 @@ struct UploadHandler {
     }
 
     void adopt(const Upload& upload) const {
-        // Without an avatar in the profile, the old one would be sent to the server in its place.
-        if (upload.profile && is_truthy(field(*upload.profile, "avatar")))
-            update_local_params(table.context, upload.profile);
         show_in_dashboard();
-        show_picture(*table.player_img[0], path);
+        // An avatar that was chosen in the settings meanwhile is the later wish.
+        if (table.context.account.superseded_avatar == table.context.settings.params.avatar_files[0]) {
+            show_picture(*table.player_img[0], path);
+            if (!upload.address.empty()) keep_address(table.context, upload.address);
+        }
         table.show_message(upload.outcome.message);
         APP_LOG(info, "{}", upload.outcome.message);
     }
 
     void report(const std::string& error) const {
-        table.context.account.superseded_avatar.clear();
+        table.context.account.superseded_avatar = superseded_before;
         table.show_message(error);
         APP_LOG(warn, "{}", error);
     }
 
     GameScreen& table;
     std::string path;
+    std::string superseded_before;  ///< By an earlier upload, which a failure of this one does not undo.
     std::function<void()> show_in_dashboard;
     std::function<void()> close_picker;
 };
@@ -74,10 +84,13 @@ void upload_avatar(const DashboardVisit& visit, ui::Image& avatar_img, const Sin
 
     const auto on_avatar_chosen = [&table = visit.table, &picker = *picker, &avatar_img, request,
                                    dashboard = ui::Owner(avatar_img.lifetime())](const std::string& path) {
-        table.context.account.superseded_avatar = table.context.settings.params.avatar_files[0];
+        if (request.is_pending()) return;
+        Context& context = table.context;
+        const std::string superseded_before =
+            std::exchange(context.account.superseded_avatar, context.settings.params.avatar_files[0]);
         request.run(
-            table.context, [&api = table.context.api_client, path] { return send_picture(api, path); },
-            UploadHandler{table, path,
+            context, [&api = context.api_client, path] { return send_picture(api, path); },
+            UploadHandler{table, path, superseded_before,
                           ui::guarded(dashboard, [&avatar_img, path] { show_picture(avatar_img, path); }),
                           ui::guarded(picker.lifetime(), [&picker] { picker.dismiss(); })});
     };

@@ -53,6 +53,10 @@ TEST_F(AvatarUploadTest, TheOldAvatarIsNotSentBackWhileTheNewAddressIsUnknown) {
     pick(picture);
     send_profile_settings(context, {.avatar = own_avatar(), .nickname = "During"});
     time.settle();
+    server.inject({.path = UPLOAD, .status = 413});
+    pick(picture);
+    time.settle();
+    EXPECT_EQ(message(), "Avatar upload failed.");
     send_profile_settings(context, {.avatar = own_avatar(), .nickname = "After"});
     time.settle();
     EXPECT_EQ(server.profile(ada)["nickname"], "After");

@@ -54,6 +54,13 @@ Refusal check_flush_follow(CardSpan selected, CardSpan same_suit_cards, CardSpan
     return require_pairs(get_pairs(selected, trump).size() >= lead_pairs.size());
 }
 
+bool might_match_flush(CardSpan same_suit_cards, CardSpan lead_cards, Trump trump) {
+    const PairsTractors held = get_pairs_tractors(same_suit_cards, trump);
+    const PairsTractors led = get_pairs_tractors(lead_cards, trump);
+    return same_suit_cards.size() > lead_cards.size() && held.pairs.size() >= led.pairs.size() &&
+           flatten(held.tractors).size() >= flatten(led.tractors).size();
+}
+
 /// A tractor that cannot be matched still draws out the pairs among `candidate`, the led group.
 Refusal check_unmatched_tractor_follow(CardSpan selected, CardSpan candidate, Trump trump) {
     const std::size_t required_count = selected.size();
@@ -107,6 +114,11 @@ Refusal check_follow(CardSpan selected, CardSpan hand, Seat lead_player, CardSpa
         const Cards same_suit_cards = get_cards_of_suit(hand, lead_suit, trump);
         if (const Refusal refusal = check_flush_follow(selected, same_suit_cards, lead_cards, trump))
             return refusal;
+        // The search below tries every choice of cards, which for a long flush takes a noticeable time.
+        // It can refuse only a selection that misses the lead's pattern while the hand might match it.
+        if (is_exact_pattern_match(lead_pattern, lead_cards, selected, trump) ||
+            !might_match_flush(same_suit_cards, lead_cards, trump))
+            return std::nullopt;
     }
 
     const FollowAnswer answer = find_matching_pattern(hand, lead_cards, trump);

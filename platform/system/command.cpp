@@ -61,7 +61,7 @@ std::optional<std::string> read_to_end(int input, Clock::time_point deadline) {
         if (::poll(&readable, 1, std::max<int>(left.count(), 0)) <= 0) continue;
         char buffer[4096];
         const ssize_t count = ::read(input, buffer, sizeof buffer);
-        if (count == 0) return output;
+        if (count == 0) return drop_invalid_utf8(output);
         if (count > 0) output.append(buffer, count);
     }
     return std::nullopt;

@@ -115,12 +115,14 @@ ApiResponse SecureAPIClient::login_with_google_backend(const std::string& platfo
                         {"language", language}};
         ApiResponse response =
             request("POST", "/auth/google/callback/", {.json = body, .require_auth = false});
-        if (!is_accepted(response))
-            log_refusal(
-                "Registration failed", response,
-                {text_field(body, "code").value_or(""), text_field(body, "code_verifier").value_or("")});
-        else if (const auto tokens = tokens_of(response.json());
-                 tokens && !is_truthy(field(response.json(), "error")))
+        if (!is_accepted(response)) {
+            log_refusal("Registration failed", response,
+                        {to_text(body["code"]), to_text(body["code_verifier"])});
+            return response;
+        }
+        // An answer that reports an error signs nobody in, whatever else it holds.
+        const Json answer = response.json();
+        if (const auto tokens = tokens_of(answer); tokens && !is_truthy(field(answer, "error")))
             token_manager_.save_tokens(tokens->access, tokens->refresh);
         return response;
     } catch (const std::exception& error) {

@@ -23,6 +23,7 @@ TEST(AudioDetection, ReadsTheSoundServersListing) {
         {"echo 'Sink #0 usb'; sleep 1000", false, false},
         {"echo 'Sink #0 usb'; exec sleep 1000 >&-", false, false},
         {"echo", false, false},
+        {R"(printf '\377\n')", false, false},
     };
     test::stub_command("aplay", "echo 'card 0: PCH'");
     for (const auto& [pactl, available, real_sink] : cases) {

@@ -1,5 +1,8 @@
 #include <malloc.h>
 
+#include <QCoreApplication>
+#include <QWidget>
+
 #include "bench/client/figures.h"
 #include "bench/client/measures.h"
 #include "bench/client/sitting.h"
@@ -21,6 +24,24 @@ void report_stall(Sitting& sitting, std::string_view activity) {
 
 void resize(Sitting& sitting, ui::Size size) {
     sitting.act([=](test::UiDriver& user) { user.resize(size); });
+}
+
+/// The part of a resize that is not ours: a new backing store, whose every page is touched for the first
+/// time.
+double bare_resize_milliseconds(QSize size) {
+    struct BareWindow : QWidget {
+        void paintEvent(QPaintEvent*) override { painted_size = size(); }
+        QSize painted_size;
+    } window;
+    const auto resize_to = [&](QSize wanted) {
+        const Stopwatch busy;
+        window.resize(wanted);
+        window.show();
+        while (window.painted_size != wanted) QCoreApplication::processEvents();
+        return busy.milliseconds();
+    };
+    resize_to({800, 600});
+    return resize_to(size);
 }
 
 /// Presses the button, then each caption as soon as it shows, and closes the popups that are left.
@@ -117,6 +138,8 @@ void measure_stalls() {
     use_a_stalled_server(sitting, online.server);
     visit(sitting, "sign-in", *table.login_button, {"Close"});
     visit(sitting, "language", *table.language_button, {});
+    report("To compare: resizing a bare Qt window to 1920x1080", bare_resize_milliseconds({1920, 1080}),
+           "ms");
 }
 
 void measure_growth() {
@@ -128,11 +151,13 @@ void measure_growth() {
             sitting.take_timings();
         }
     };
-    // Until every card has been seen at each of its sizes, the picture cache is still filling.
-    play(20);
+    // At first the caches of pictures and glyphs are still filling.
+    const double at_first = heap_mib();
+    play(50);
     const double heap = heap_mib(), resident = resident_mib(getpid());
+    report("Growth of the heap over the first 50 rounds", heap - at_first, "MiB");
     play(200);
-    report("Growth of the heap over 200 rounds, after 20", heap_mib() - heap, "MiB", 0.5);
+    report("Growth of the heap over the next 200 rounds", heap_mib() - heap, "MiB", 0.25);
     report("Growth of resident memory meanwhile", resident_mib(getpid()) - resident, "MiB");
 }
 

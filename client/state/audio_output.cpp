@@ -19,6 +19,11 @@ int mixer_volume(double volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
 
+/// SDL gives every thread an error buffer, but frees it only for the threads that it has started itself.
+struct ThreadStorageCleanup {
+    ~ThreadStorageCleanup() { SDL_TLSCleanup(); }
+};
+
 /// Has a channel to itself, so that it never cuts another effect short.
 class SdlEffect final : public Sound {
 public:
@@ -61,6 +66,7 @@ public:
     }
 
     std::unique_ptr<Sound> load_effect(const std::filesystem::path& file) override {
+        const ThreadStorageCleanup cleanup;
         Mix_Chunk* chunk = open() ? Mix_LoadWAV(file.c_str()) : nullptr;
         if (!chunk) return nullptr;
         Mix_AllocateChannels(channels_ + 1);
@@ -68,6 +74,7 @@ public:
     }
 
     std::unique_ptr<Sound> load_music(const std::filesystem::path& file) override {
+        const ThreadStorageCleanup cleanup;
         Mix_Music* music = open() ? Mix_LoadMUS(file.c_str()) : nullptr;
         return music ? std::make_unique<SdlMusic>(music) : nullptr;
     }

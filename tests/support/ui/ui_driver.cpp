@@ -220,8 +220,3 @@ void UiDriver::snapshot(std::string_view name) {
 }
 
 }  // namespace varnok::test
-
-/// Fontconfig keeps its configuration behind offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}

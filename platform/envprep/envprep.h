@@ -12,7 +12,7 @@ struct GraphicsConfig {
     bool fullscreen = false;
     bool borderless = false;
     bool resizable = true;
-    int maxfps = 60;  ///< 0 or less: no limit.
+    int maxfps = 60;  ///< 0 or less counts as 60.
 };
 
 struct Preparation {

@@ -1,6 +1,8 @@
 #include "widgets/controls/hyperlink_label.h"
 
+#include <QDesktopServices>
 #include <QProcess>
+#include <QUrl>
 
 #include "widgets/controls/repeat_interval.h"
 #include "widgets/scene/qt_bridge.h"
@@ -14,7 +16,7 @@ HyperlinkLabel::HyperlinkLabel(const Options& options) : Label(options) {
 }
 
 void HyperlinkLabel::open_link(const std::string& ref) {
-    QProcess::startDetached("xdg-open", {to_qt(ref)});
+    if (!QProcess::startDetached("xdg-open", {to_qt(ref)})) QDesktopServices::openUrl(QUrl(to_qt(ref)));
 }
 
 }  // namespace varnok::ui

@@ -45,7 +45,7 @@ Size screen_size() {
 }
 
 Window::Window(const WindowOptions& options)
-    : resizable_(options.resizable),
+    : resizable_(options.resizable || options.fullscreen),  // A fixed size could not fill the screen.
       frame_interval_(options.maxfps > 0 ? 1 / options.maxfps : FrameClock::FRAME),
       view_(std::make_unique<SceneView>(*this)),
       stage_(make<FloatLayout>()),
@@ -108,10 +108,6 @@ void Window::set_size(Size size) {
     // Qt holds the event back while the window is hidden.
     const QSizeF granted = view_->size();
     resized({granted.width(), granted.height()});
-}
-
-void Window::set_minimum_size(Size size) {
-    if (resizable_) view_->setMinimumSize(whole_pixels(size));
 }
 
 void Window::resized(Size size) {

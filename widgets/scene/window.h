@@ -54,7 +54,6 @@ public:
     double width() const { return size().width; }
     double height() const { return size().height; }
     void set_size(Size size);
-    void set_minimum_size(Size size);
 
     /// Device pixels per dp.
     double pixel_ratio() const;

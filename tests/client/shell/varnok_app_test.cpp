@@ -1,9 +1,12 @@
+#include <QGraphicsView>
+
 #include "client/state/calendar.h"
 #include "common/files.h"
 #include "tests/support/app/app_test.h"
 #include "tests/support/client/fake_hosts.h"
 #include "tests/support/main/log_capture.h"
 #include "tests/support/main/sandbox.h"
+#include "widgets/scene/animation.h"
 
 namespace varnok {
 namespace {
@@ -66,6 +69,29 @@ TEST_F(OfflineStart, WithoutAnAudioDeviceNothingLoadsAndTheTableWarns) {
     EXPECT_THAT(user->texts(*user->top_popup()),
                 ElementsAre("Sound Device", "No audio device found. Sound effects are disabled.", "OK"));
     user->snapshot("no_audio");
+}
+
+TEST_F(OfflineStart, TheWindowHasItsIconAndObeysTheGraphicsSettings) {
+    test::save_returning_player();
+    const auto open = [this](const platform::GraphicsConfig& graphics) -> QWidget& {
+        app.emplace(load_state(), std::make_unique<test::FakeAudio>(audio), graphics);
+        app->window.show();
+        time.settle();
+        return app->window.view();
+    };
+
+    const QWidget& fixed = open({.borderless = true, .resizable = false, .maxfps = 10});
+    EXPECT_FALSE(fixed.windowIcon().pixmap(32).isNull());
+    EXPECT_TRUE(fixed.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(fixed.minimumSize(), fixed.maximumSize());
+    int frames = 0;
+    ui::tween(app->sm, 0.5, ui::Easing::LINEAR, [&](double) { ++frames; });
+    time.run_for(1);
+    EXPECT_EQ(frames, 5);
+
+    EXPECT_TRUE(open({.fullscreen = true, .resizable = false}).isFullScreen());
+    EXPECT_EQ(app->window.size(), ui::screen_size());
+    EXPECT_EQ(context().metrics.window.height, ui::screen_size().height);
 }
 
 TEST_F(OfflineStart, TheTableIsBuiltOnceAndFollowsTheWindow) {

@@ -16,8 +16,8 @@ namespace varnok::ui {
 /// an outstanding request from the moment it is handed in, and its exceptions are logged. Any thread may hand
 /// in jobs.
 ///
-///     worker.run(lifetime_, [client, name] { return client->rename(name); }, [this](Reply reply) {
-///     show(reply); });
+///     worker.run(lifetime_, [client, name] { return client->rename(name); },
+///                [this](Reply reply) { show(reply); });
 class JobRunner {
 public:
     virtual ~JobRunner() = default;

@@ -7,19 +7,13 @@
 
 #include <system_error>
 
+#include "platform/system/command.h"
 #include "widgets/clock/frame_clock.h"
 
 namespace varnok {
 namespace {
 
 constexpr double REAP_INTERVAL = 5;
-
-std::vector<char*> null_terminated(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
 
 /// Keeps the child from lingering as a zombie, without a thread to wait for it.
 void reap(pid_t child) {
@@ -34,8 +28,8 @@ void start_detached(std::vector<std::string> arguments,
                     const std::map<std::string, std::string>& environment) {
     std::vector<std::string> variables;
     for (const auto& [name, value] : environment) variables.push_back(name + '=' + value);
-    const std::vector<char*> argv = null_terminated(arguments);
-    const std::vector<char*> envp = null_terminated(variables);
+    const std::vector<char*> argv = platform::null_terminated(arguments);
+    const std::vector<char*> envp = platform::null_terminated(variables);
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);

@@ -18,13 +18,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-std::vector<char*> null_terminated(std::vector<std::string>& texts) {
-    std::vector<char*> pointers;
-    for (std::string& text : texts) pointers.push_back(text.data());
-    pointers.push_back(nullptr);
-    return pointers;
-}
-
 /// Listings are searched for English words, so they must not be translated.
 std::vector<std::string> untranslated_environment() {
     std::vector<std::string> entries{"LC_ALL=C"};
@@ -79,6 +72,13 @@ bool succeeds_by(pid_t child, Clock::time_point deadline) {
 }
 
 }  // namespace
+
+std::vector<char*> null_terminated(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 std::optional<std::filesystem::path> find_command(const std::string& name) {
     for (const std::string& folder : split(get_env("PATH"), ':')) {

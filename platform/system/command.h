@@ -11,6 +11,9 @@ namespace varnok::platform {
 /// A command's name, followed by its arguments.
 using CommandLine = std::vector<std::string>;
 
+/// Pointers into `texts`, as a new process takes its arguments and its environment.
+std::vector<char*> null_terminated(std::vector<std::string>& texts);
+
 /// The executable of that name on PATH.
 std::optional<std::filesystem::path> find_command(const std::string& name);
 

@@ -98,6 +98,31 @@ std::string utf8_prefix(std::string_view text, std::size_t count) {
     return {text.begin(), end};
 }
 
+std::string isolate(std::string_view text) {
+    constexpr std::string_view OPENERS[] = {"\u2066", "\u2067", "\u2068"};
+    constexpr std::string_view FIRST_STRONG_ISOLATE = "\u2068";
+    constexpr std::string_view POP_ISOLATE = "\u2069";
+
+    std::string run(FIRST_STRONG_ISOLATE);
+    int open = 0;
+    while (!text.empty()) {
+        if (text.starts_with(POP_ISOLATE)) {
+            if (open > 0) {
+                --open;
+                run += POP_ISOLATE;
+            }
+            text.remove_prefix(POP_ISOLATE.size());
+            continue;
+        }
+        if (std::ranges::any_of(OPENERS, [&](std::string_view opener) { return text.starts_with(opener); }))
+            ++open;
+        run += text.front();
+        text.remove_prefix(1);
+    }
+    for (; open >= 0; --open) run += POP_ISOLATE;
+    return run;
+}
+
 std::string drop_invalid_utf8(std::string_view bytes) {
     std::string text;
     while (!bytes.empty()) {

@@ -33,6 +33,11 @@ std::string utf8_prefix(std::string_view text, std::size_t count);
 /// Without the bytes that belong to no well-formed character.
 std::string drop_invalid_utf8(std::string_view bytes);
 
+/// Outside text as a run of its own, between U+2068 and U+2069, so that no direction mark in it can
+/// reorder the text that stands beside it. The isolates it opens are closed and the ends it lacks dropped,
+/// so that it cannot end its own run early.
+std::string isolate(std::string_view text);
+
 /// Escapes every byte but letters, digits, "-._~" and those in `safe`.
 std::string percent_encode(std::string_view text, std::string_view safe = {});
 

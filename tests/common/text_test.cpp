@@ -13,6 +13,17 @@ TEST(Text, TrimsUnicodeWhiteSpaceAndCountsCharacters) {
     EXPECT_EQ(utf8_prefix("a小明", 9), "a小明");
 }
 
+TEST(Text, IsolatesOutsideTextAsOneBalancedRun) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"", "\u2068\u2069"},
+        {"Nick", "\u2068Nick\u2069"},
+        {"\u202eNick", "\u2068\u202eNick\u2069"},
+        {"a\u2069\u202eb", "\u2068a\u202eb\u2069"},
+        {"\u2067a\u2066b\u2069", "\u2068\u2067a\u2066b\u2069\u2069\u2069"},
+    };
+    for (const auto& [text, isolated] : cases) EXPECT_EQ(isolate(text), isolated) << text;
+}
+
 TEST(Text, FormEncodingKeepsEveryCharacter) {
     const FormFields fields{{"a b", "1+1=2&#%"}, {"名", ""}};
     EXPECT_EQ(form_encode(fields), "a+b=1%2B1%3D2%26%23%25&%E5%90%8D=");

@@ -65,6 +65,10 @@ void Label::set_shorten(bool shorten) {
     restyle(style_.shorten, shorten);
 }
 
+void Label::set_smallest_share(double share) {
+    restyle(style_.smallest_share, share);
+}
+
 void Label::set_markup(bool markup) {
     restyle(style_.markup, markup);
 }
@@ -112,6 +116,10 @@ Size Label::texture_size() const {
 
 std::string Label::shown_text() const {
     return replace_all(block().text(), "\u2028", "\n");
+}
+
+double Label::shown_font_size() const {
+    return block().font_size();
 }
 
 Rect Label::text_rect() const {

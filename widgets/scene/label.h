@@ -32,7 +32,10 @@ struct LabelOptions {
     Padding padding;
     double line_height = 1;
     bool shorten = false;  ///< What the box cannot hold even when wrapped ends in an ellipsis.
-    bool markup = false;   ///< See markup.h. Outside text goes through `escape_markup`.
+    /// A text that the box cannot hold even when wrapped is first set smaller, down to this share of
+    /// `font_size`; only then is it shortened.
+    double smallest_share = 1;
+    bool markup = false;  ///< See markup.h. Outside text goes through `escape_markup`.
 };
 
 /// Text. Presses fall through it, except on a link.
@@ -61,6 +64,7 @@ public:
     void set_padding(const Padding& padding);
     void set_line_height(double line_height);
     void set_shorten(bool shorten);
+    void set_smallest_share(double share);
     void set_markup(bool markup);
 
     /// The colour while disabled; a faded `color()` until it is set.
@@ -75,6 +79,9 @@ public:
 
     /// The text as the player reads it: without markup, and shortened if it had to be.
     std::string shown_text() const;
+
+    /// Less than `font_size()` where the text had to be set smaller to fit.
+    double shown_font_size() const;
 
     /// Where the lines are drawn, in the coordinates of `rect()`.
     Rect text_rect() const;

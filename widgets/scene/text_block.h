@@ -12,14 +12,21 @@ namespace varnok::ui {
 /// A label's text, broken into lines. It is as wide as its widest line.
 ///
 /// Qt's fonts come in whole sizes, so the text is laid out at the nearest one and scaled by what remains.
+/// The work is bounded by what can be shown, whatever the length of the text: no more than
+/// `MOST_LAID_OUT` characters are ever laid out, and when the lines must fit a height, no line below the
+/// first that does not fit.
 class TextBlock {
 public:
-    /// Wraps at `width`. If the style asks for shortening, keeps the lines that fit `height`, and at least
-    /// one.
+    static constexpr qsizetype MOST_LAID_OUT = 5000;
+
+    /// Wraps at `width`. If the style asks for it, a text taller than `height` is set smaller, and then
+    /// shortened to the lines that fit, at least one.
     TextBlock(const LabelOptions& style, std::optional<double> width, std::optional<double> height);
 
     Size size() const { return size_ * scale_; }
     std::string text() const { return layout_.text().toStdString(); }
+    /// At most the style's, less where the text had to be set smaller.
+    double font_size() const { return font_size_; }
 
     /// `where` is the block's rectangle, of its `size()`.
     void draw(QPainter& painter, const Rect& where, Color color) const;
@@ -31,15 +38,26 @@ private:
         std::string target;
     };
 
+    void set_text(const LabelOptions& style);
     void set_markup(const std::string& markup);
-    int break_lines();
+    void set_font(const LabelOptions& style, double font_size);
+    /// Lines in the screen's units.
+    double line_pitch() const { return line_pitch_ * scale_; }
+    int lines_that_fit(double height) const;
+    /// Breaks the text into at most `most` lines; without a limit, into all it needs.
+    int break_lines(std::optional<int> most = std::nullopt);
+    bool fits(int room) { return break_lines(room + 1) <= room; }
+    void shrink_to_fit(const LabelOptions& style, double height);
     void shorten_to(int max_lines);
-    void place_lines(HAlign halign, double line_pitch);
+    void place_lines(HAlign halign);
 
     QTextLayout layout_;
     std::vector<Link> links_;
-    double scale_;
-    double wrap_width_;
+    double font_size_ = 0;
+    double scale_ = 1;
+    double line_pitch_ = 0;
+    double wrap_width_ = 0;
+    std::optional<double> width_;
     Size size_;
 };
 

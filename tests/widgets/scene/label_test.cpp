@@ -1,5 +1,9 @@
+#include <QTextLayout>
 #include "tests/support/ui/ui_test.h"
+
+#include "common/text.h"
 #include "widgets/scene/markup.h"
+#include "widgets/scene/text_block.h"
 
 namespace varnok::ui {
 namespace {
@@ -62,6 +66,74 @@ TEST_F(LabelTest, WrapsFirstAndShortensOnlyWhatStillDoesNotFit) {
             EXPECT_GT(label.text_rect().width, 70);
         }
     }
+}
+
+TEST_F(LabelTest, SetsSmallerWhatWrappingCannotFitAndShortensOnlyBelowTheSmallestSize) {
+    auto& label = root.add<Label>({.size_hint = FIXED, .text = "one two three four five", .shorten = true});
+    const double line = label.texture_size().height;
+    label.set_text_box(TextBox::SIZE);
+    ASSERT_NEAR(label.text_rect().height, 2 * line, 0.01);
+
+    label.set_height(1.5 * line);
+    label.set_smallest_share(0.5);
+    EXPECT_EQ(label.shown_text(), label.text());
+    EXPECT_LT(label.shown_font_size(), label.font_size());
+    EXPECT_GT(label.shown_font_size(), 0.5 * label.font_size());
+    EXPECT_LE(label.text_rect().height, 1.5 * line);
+    EXPECT_LE(label.text_rect().width, 100);
+
+    label.set_height(2 * line);
+    EXPECT_EQ(label.shown_font_size(), label.font_size());
+
+    label.set_text(label.text() + " six seven eight nine ten eleven twelve thirteen fourteen");
+    label.set_height(line);
+    EXPECT_DOUBLE_EQ(label.shown_font_size(), 0.5 * label.font_size());
+    EXPECT_THAT(label.shown_text(), EndsWith("…"));
+    EXPECT_LE(label.text_rect().height, line);
+}
+
+TEST_F(LabelTest, LaysOutNoMoreOfALongTextThanCanBeShown) {
+    const std::string piece = "Nick 尼克 ";
+    std::string text;
+    while (text.size() < 4'000'000) text += piece;
+
+    auto& boxed = root.add<Label>(
+        {.size_hint = FIXED, .size = {120, 40}, .text = text, .text_box = TextBox::SIZE, .shorten = true});
+    const std::string shown = boxed.shown_text();
+    EXPECT_THAT(shown, EndsWith("…"));
+    EXPECT_TRUE(text.starts_with(shown.substr(0, shown.size() - std::string_view("…").size())));
+    EXPECT_LE(boxed.text_rect().height, 40);
+    EXPECT_LE(boxed.text_rect().width, 120);
+
+    for (const TextBox box : {TextBox::NONE, TextBox::WIDTH}) {
+        auto& unbounded = root.add<Label>({.size_hint = FIXED, .text = text, .text_box = box});
+        EXPECT_THAT(unbounded.shown_text(), EndsWith("…"));
+        EXPECT_LE(utf8_length(unbounded.shown_text()), TextBlock::MOST_LAID_OUT + 1);
+    }
+
+    auto& markup =
+        root.add<Label>({.size_hint = FIXED, .text = "[b]" + escape_markup(text) + "[/b]", .markup = true});
+    EXPECT_LE(utf8_length(markup.shown_text()), TextBlock::MOST_LAID_OUT + 1);
+}
+
+TEST(Isolation, KeepsTheTextBesideOutsideTextInOrder) {
+    test::ensure_application();
+    const QString suffix = " (Level: 3)";
+    const auto suffix_in_order = [&](const std::string& name) {
+        QTextLayout layout(QString::fromStdString(name) + suffix);
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const qsizetype start = layout.text().size() - suffix.size();
+        for (qsizetype i = start + 1; i < layout.text().size(); ++i)
+            if (line.cursorToX(static_cast<int>(i)) <= line.cursorToX(static_cast<int>(i - 1))) return false;
+        return true;
+    };
+    for (const std::string hostile : {"\u202emallory", "\u202bשלום", "\u2069\u202emallory", "\u2067evil"}) {
+        SCOPED_TRACE(hostile);
+        EXPECT_TRUE(suffix_in_order(isolate(hostile)));
+    }
+    EXPECT_FALSE(suffix_in_order("\u202emallory"));
 }
 
 TEST_F(LabelTest, AlignsInsideItsPadding) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "widgets/controls/rounded_button.h"
 #include "widgets/controls/rounded_label.h"
 #include "widgets/scene/check_box.h"
@@ -19,8 +20,8 @@ constexpr Bilingual LEVEL{"Level", "等级"};
 constexpr ui::Color TOGETHER_BG_COLOR{0.45, 0.35, 0.25};
 
 std::string name_text(const FriendEntry& entry, Language language) {
-    if (entry.email.empty()) return entry.nickname;
-    return entry.nickname + " (" + LEVEL(language) + ": " + entry.current_level + ")";
+    if (entry.email.empty()) return isolate(entry.nickname);
+    return isolate(entry.nickname) + " (" + LEVEL(language) + ": " + entry.current_level + ")";
 }
 
 }  // namespace

@@ -72,12 +72,12 @@ void FriendsPanel::on_send() {
 
 void FriendsPanel::on_sent(const std::string& email, const FriendsPostResult& result) {
     if (result.ok && is_truthy(field(result.res, "exists"))) {
-        return reload(fmt::format(fmt::runtime(REQUEST_SENT(language_)), email),
+        return reload(fmt::format(fmt::runtime(REQUEST_SENT(language_)), isolate(email)),
                       [this] { sending_ = false; });
     }
     sending_ = false;
     if (!result.ok) return set_info(failure_text(result.res, "Failed to send request"));
-    set_info(fmt::format(fmt::runtime(USER_NOT_FOUND(language_)), email));
+    set_info(fmt::format(fmt::runtime(USER_NOT_FOUND(language_)), isolate(email)));
     if (window()) open_invite_popup(*window(), email, language_, theme);
 }
 
@@ -124,7 +124,7 @@ void FriendsPanel::together(bool ticked, UserId user_id, const std::string& nick
     } else if (const auto first = std::ranges::find(together_list_, user_id); first != together_list_.end()) {
         together_list_.erase(first);
     }
-    set_info(fmt::format(fmt::runtime((ticked ? INVITING : NOT_INVITING)(language_)), nickname));
+    set_info(fmt::format(fmt::runtime((ticked ? INVITING : NOT_INVITING)(language_)), isolate(nickname)));
     std::cout << fmt::format("Current together list: {}", together_list_) << std::endl;
 }
 

@@ -56,11 +56,12 @@ void open_invite_popup(ui::Window& window, const std::string& email, Language la
                        const FriendsTheme& theme) {
     const auto popup = make_popup(INVITE_TITLE(language), {0.4, 0.4}, theme);
     auto& content = popup->set_content<ui::BoxLayout>({.orientation = ui::VERTICAL, .spacing = 6});
-    content.add<ui::RoundedLabel>({.size_hint = {1, 0.15},
-                                   .text = fmt::format(fmt::runtime(NOT_REGISTERED(language)), email),
-                                   .font_size = theme.font_sp,
-                                   .font_name = theme.font_name,
-                                   .text_box = ui::TextBox::SIZE});
+    content.add<ui::RoundedLabel>(
+        {.size_hint = {1, 0.15},
+         .text = fmt::format(fmt::runtime(NOT_REGISTERED(language)), isolate(email)),
+         .font_size = theme.font_sp,
+         .font_name = theme.font_name,
+         .text_box = ui::TextBox::SIZE});
     add_button(content, OK(language), 0.1, theme).on_release.connect([&view = *popup] { view.dismiss(); });
     popup->open(window);
 }

@@ -18,7 +18,7 @@ std::optional<LeaderboardEntry> read_entry(const Json& record, const Json& my_us
     return LeaderboardEntry{
         .rank = rank,
         .level = level,
-        .player = is_me ? *player + " (Me)" : *player,
+        .player = is_me ? isolate(*player) + " (Me)" : *player,
         .score = to_text(score),
         .online = is_me || to_lower(text_field(record, "status").value_or("")) == "online",
         .is_me = is_me,

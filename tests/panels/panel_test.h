@@ -66,7 +66,7 @@ protected:
         Lines lines;
         for (const auto& each : list().children().at(0)->children()) {
             std::string line;
-            for (const ui::Label* cell : all<ui::Label>(*each)) line += "|" + cell->shown_text();
+            for (const ui::Label* cell : all<ui::Label>(*each)) line += "|" + as_read(cell->shown_text());
             lines.push_back(line.substr(1));
         }
         return lines;
@@ -74,7 +74,7 @@ protected:
 
     std::string info() {
         for (const auto& child : panel.lock()->children()) {
-            if (const auto* line = dynamic_cast<ui::Label*>(child.get())) return line->text();
+            if (const auto* line = dynamic_cast<ui::Label*>(child.get())) return as_read(line->text());
         }
         throw std::logic_error("the panel has no info line");
     }

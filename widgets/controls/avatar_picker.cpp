@@ -29,7 +29,7 @@ constexpr double DIMENSIONS_DELAY = 0.1;
 std::string describe_file(const fs::path& path) {
     std::error_code error;
     const auto bytes = static_cast<double>(fs::file_size(path, error));
-    return fmt::format("[b]{}[/b]\n{}", escape_markup(path.filename().string()),
+    return fmt::format("[b]{}[/b]\n{}", escape_markup(isolate(path.filename().string())),
                        error ? "" : fmt::format("{:.0f} KB", bytes / 1024));
 }
 

@@ -69,6 +69,10 @@ void Label::set_smallest_share(double share) {
     restyle(style_.smallest_share, share);
 }
 
+void Label::set_headroom(double headroom) {
+    restyle(style_.headroom, headroom);
+}
+
 void Label::set_markup(bool markup) {
     restyle(style_.markup, markup);
 }
@@ -91,7 +95,7 @@ void Label::set_disabled_color(Color color) {
 Label::Box Label::box() const {
     switch (style_.text_box) {
         case TextBox::WIDTH: return {width(), NONE};
-        case TextBox::SIZE: return {width(), height()};
+        case TextBox::SIZE: return {width(), height() + style_.headroom};
         case TextBox::NONE: break;
     }
     return text_size_;
@@ -123,7 +127,8 @@ double Label::shown_font_size() const {
 }
 
 Rect Label::text_rect() const {
-    const Rect frame = Rect::around(center(), texture_size());
+    const double rise = style_.text_box == TextBox::SIZE ? style_.headroom : 0;
+    const Rect frame = Rect::around(center() + Point{0, rise / 2}, texture_size());
     const Size text = block().size();
     const Padding& padding = style_.padding;
     const Point slack{(frame.width - padding.horizontal() - text.width) * fraction(style_.halign),

@@ -35,6 +35,8 @@ struct LabelOptions {
     /// A text that the box cannot hold even when wrapped is first set smaller, down to this share of
     /// `font_size`; only then is it shortened.
     double smallest_share = 1;
+    /// With a text box of the label's size: how far above the label its lines may rise.
+    double headroom = 0;
     bool markup = false;  ///< See markup.h. Outside text goes through `escape_markup`.
 };
 
@@ -65,6 +67,7 @@ public:
     void set_line_height(double line_height);
     void set_shorten(bool shorten);
     void set_smallest_share(double share);
+    void set_headroom(double headroom);
     void set_markup(bool markup);
 
     /// The colour while disabled; a faded `color()` until it is set.

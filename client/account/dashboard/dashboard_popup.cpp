@@ -9,6 +9,7 @@
 #include "client/account/dashboard/panel_entries.h"
 #include "client/account/dashboard/password_change.h"
 #include "client/state/avatars.h"
+#include "common/text.h"
 #include "widgets/controls/custom_divider.h"
 #include "widgets/controls/custom_tabbed_panel.h"
 #include "widgets/scene/image.h"
@@ -69,7 +70,8 @@ private:
     }
 
     void add_greeting() {
-        ui::LabelOptions greeting = themed_label(context, tr(HELLO) + visit.nick_name + "!", {1, 0.07});
+        ui::LabelOptions greeting =
+            themed_label(context, tr(HELLO) + isolate(visit.nick_name) + "!", {1, 0.07});
         greeting.color = context.theme.caption_color();
         greeting.text_box = ui::TextBox::SIZE;
         greeting.shorten = true;

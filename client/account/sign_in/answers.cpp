@@ -4,6 +4,7 @@
 
 #include "client/account/sign_in/account_session.h"
 #include "common/json.h"
+#include "common/text.h"
 
 namespace varnok {
 namespace {
@@ -44,7 +45,10 @@ std::string first_message(const Json& messages) {
 
 std::string registration_error(const Json& errors) {
     if (!errors.is_object()) return shown(errors);
-    return first_message(field(errors, "email")) + first_message(field(errors, "password"));
+    const std::string email = first_message(field(errors, "email"));
+    const std::string password = first_message(field(errors, "password"));
+    // Neither may reorder the other.
+    return email.empty() || password.empty() ? email + password : isolate(email) + isolate(password);
 }
 
 std::string or_else(std::string text, std::string fallback) {

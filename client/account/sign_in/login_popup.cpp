@@ -71,7 +71,7 @@ public:
                 ui::guarded(lifetime(), [this](const std::string& text) { msg_label_->set_text(text); }),
                 ui::guarded(lifetime(), [this] { dismiss(); })} {
         add_email_bar();
-        msg_label_ = &column.add<ui::RoundedLabel>(themed_caption(context, tr(REGISTER_FIRST), {0.8, 0.2}));
+        add_message_line();
         add_signin_bar();
         add_button(add_bar(0.6), tr(FORGOT), [this] { on_forgot(); }, FORGOT_INTERVAL, {0.4, 1});
         column.add<ui::CustomDivider>({.height = 2 * context.metrics.scale});
@@ -92,6 +92,15 @@ private:
         pass_input_ =
             &bar.add<ui::PasswordField>({.size_hint = input.size_hint, .font_size = input.font_size});
         add_button(bar, tr(LOGIN), [this] { on_login(); }, SIGN_IN_INTERVAL, {0.2, 1});
+    }
+
+    /// A server's answer may be long: it wraps, is set smaller and is only then shortened, all inside the
+    /// popup.
+    void add_message_line() {
+        constexpr double SMALLEST_SHARE = 0.6;
+        msg_label_ = &column.add<ui::RoundedLabel>(themed_caption(context, tr(REGISTER_FIRST), {0.8, 0.2}));
+        msg_label_->set_text_box(ui::TextBox::SIZE);
+        msg_label_->set_smallest_share(SMALLEST_SHARE);
     }
 
     void add_signin_bar() {

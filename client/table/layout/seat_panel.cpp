@@ -6,6 +6,9 @@ namespace varnok {
 namespace {
 
 constexpr double AVATAR_GAP = 5;
+/// A line that its seat cannot hold even when wrapped is set smaller, down to this share of the table's
+/// font, before it is shortened.
+constexpr double SMALLEST_SHARE = 0.5;
 
 struct PanelShape {
     ui::SizeHint size_hint;
@@ -19,6 +22,16 @@ constexpr std::array<PanelShape, rules::SEAT_COUNT> PANEL_SHAPES{{
     {{0.2, 1}, 0.8, ui::HAlign::LEFT},
     {{0.2, 0.8}, 0.3, ui::HAlign::RIGHT},
 }};
+
+/// A long name wraps and rises out of its row into the room that the panel leaves free above it.
+ui::Label& add_name_line(ui::GridLayout& info_box, const ui::Widget& panel, ui::LabelOptions line) {
+    line.valign = ui::VAlign::BOTTOM;
+    auto& name = info_box.add<ui::Label>(line);
+    name.on_geometry.connect([&name, &panel] {
+        name.set_headroom(std::max(0.0, panel.window_rect().top() - name.window_rect().top()));
+    });
+    return name;
+}
 
 void add_avatar(GameScreen& table, rules::Seat seat) {
     table.player_img[seat] = &table.player_box[seat]->add<ui::Image>(
@@ -35,11 +48,12 @@ void add_info_box(GameScreen& table, rules::Seat seat) {
     line.halign = shape.halign;
     line.text_box = ui::TextBox::SIZE;
     line.shorten = true;
+    line.smallest_share = SMALLEST_SHARE;
     line.padding = shape.halign == ui::HAlign::LEFT ? ui::Padding{AVATAR_GAP, 0, 0, 0}
                                                     : ui::Padding{0, 0, AVATAR_GAP, 0};
 
     add_spacer(info_box, {1, 0.05});
-    table.player_name_label[seat] = &info_box.add<ui::Label>(line);
+    table.player_name_label[seat] = &add_name_line(info_box, *table.player_box[seat], line);
     table.player_title_label[seat] = &info_box.add<ui::Label>(line);
     table.player_host_label[seat] = &info_box.add<ui::Label>(line);
     add_spacer(info_box, {1, 0.05});

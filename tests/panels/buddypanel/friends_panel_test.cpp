@@ -1,3 +1,4 @@
+#include "common/text.h"
 #include "tests/panels/buddypanel/friends_fixture.h"
 #include "widgets/scene/check_box.h"
 
@@ -74,6 +75,21 @@ TEST_F(FriendsPanelTest, ShowsPresenceAndMakesTheBestOfOddRecords) {
     EXPECT_THAT(markers(0), Pair(GREEN, GREY));
     EXPECT_THAT(markers(1), Pair(GREY, GREEN));
     snapshot("friends_presence");
+}
+
+TEST_F(FriendsPanelTest, AHostileNicknameKeepsToItsOwnPlace) {
+    const std::string huge(1'000'000, 'W');
+    server.inject({.path = FRIENDS, .status = 200, .body = R"({"friends": [
+        {"id": 1, "nickname": "\u202emallory", "email": "m@x", "current_level": 3},
+        {"id": 2, "nickname": ")" + huge + R"(", "email": "h@x", "current_level": 4}]})"});
+    open();
+    const auto name = [&](std::size_t index) { return all<ui::Label>(row(index)).at(2); };
+    // The override ends with the name, so that the level after it reads in order.
+    EXPECT_EQ(name(0)->text(), isolate("\u202emallory") + " (Level: 3)");
+    EXPECT_THAT(name(1)->shown_text(), testing::EndsWith("…"));
+    EXPECT_LE(name(1)->text_rect().width, name(1)->width() + 0.01);
+    EXPECT_LE(name(1)->text_rect().height, name(1)->height() + 0.01);
+    snapshot("friends_hostile_names");
 }
 
 TEST_F(FriendsPanelTest, NoFailureIsHidden) {

@@ -32,7 +32,7 @@ void send_mouse(ui::Window& window, QEvent::Type type, ui::Point point, bool but
 std::vector<std::string> texts_of(const std::vector<ui::Label*>& labels) {
     std::vector<std::string> texts;
     for (const ui::Label* label : labels) {
-        if (!label->text().empty()) texts.push_back(label->text());
+        if (!label->text().empty()) texts.push_back(UiDriver::as_read(label->text()));
     }
     return texts;
 }
@@ -162,10 +162,17 @@ std::vector<ui::Label*> UiDriver::labels() const {
     return all<ui::Label>(*window_.root().parent());
 }
 
+std::string UiDriver::as_read(std::string_view text) {
+    std::string read(text);
+    for (const std::string_view mark : {"\u2066", "\u2067", "\u2068", "\u2069"})
+        read = replace_all(read, mark, "");
+    return read;
+}
+
 ui::Label* UiDriver::find(std::string_view text) const {
     const auto found = labels();
     const auto match = std::find_if(found.rbegin(), found.rend(), [&](const ui::Label* label) {
-        return label->text() == text || label->shown_text() == text;
+        return as_read(label->text()) == text || as_read(label->shown_text()) == text;
     });
     return match == found.rend() ? nullptr : *match;
 }

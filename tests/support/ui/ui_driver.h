@@ -55,8 +55,11 @@ public:
 
     void resize(ui::Size size);
 
-    /// The topmost visible label or button whose `text()` or `shown_text()` is exactly `text`; null if there
-    /// is none.
+    /// A text as a player reads it: without the marks that keep outside text apart, which are not seen.
+    static std::string as_read(std::string_view text);
+
+    /// The topmost visible label or button whose `text()` or `shown_text()` reads exactly `text`; null if
+    /// there is none.
     ui::Label* find(std::string_view text) const;
 
     /// The same, but throws, listing the texts that there are.

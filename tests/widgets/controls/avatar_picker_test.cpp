@@ -87,7 +87,7 @@ TEST_F(AvatarPickerTest, PreviewsTheLastSelectionAndStaysOpenUntilCancelled) {
     time.run_for(0.05);
     click_entry("me.png");
     time.run_for(1);
-    EXPECT_THAT(picker->info_text(), MatchesRegex("\\[b]me.png\\[/b]\n[0-9]+ KB\n192x108 px"));
+    EXPECT_THAT(as_read(picker->info_text()), MatchesRegex("\\[b]me.png\\[/b]\n[0-9]+ KB\n192x108 px"));
     EXPECT_THAT(pixel(picker->preview_img().window_rect().center()), test::IsColor({1, 0, 0}));
 
     click("Select");
@@ -108,7 +108,7 @@ TEST_F(AvatarPickerTest, AnUndecodableFileHasASizeButNoDimensionsAndCanBeChosenW
         open_picker();
         click_entry("x.png");
         time.run_for(1);
-        EXPECT_EQ(picker->info_text(), "[b]x.png[/b]\n" + text);
+        EXPECT_EQ(as_read(picker->info_text()), "[b]x.png[/b]\n" + text);
     }
     click("Select");
     fs::remove(folder / "x.png");
@@ -121,7 +121,7 @@ TEST_F(AvatarPickerTest, AFileNameIsNeverMarkup) {
     add_picture("[color=ff0000][ref=x]&bl;.png");
     open_picker();
     click_entry("[color=ff0000][ref=x]&bl;.png");
-    EXPECT_THAT(get(picker->info_text()).shown_text(),
+    EXPECT_THAT(as_read(get(as_read(picker->info_text())).shown_text()),
                 testing::StartsWith("[color=ff0000][ref=x]&bl;.png\n"));
 }
 

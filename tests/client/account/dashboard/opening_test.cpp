@@ -18,7 +18,7 @@ TEST_F(DashboardTest, GreetsTheProfileAndShowsTheLocalRecords) {
     EXPECT_EQ(title(), "Dashboard");
     EXPECT_EQ(message(), "");
     EXPECT_EQ(context.settings.params.nickname, ODD_NAME);
-    EXPECT_EQ(get("Hello, <b>A</b>[b]#1&%2!").shown_text(), "Hello, <b>A</b>[b]#1&%2!");
+    EXPECT_EQ(as_read(get("Hello, <b>A</b>[b]#1&%2!").shown_text()), "Hello, <b>A</b>[b]#1&%2!");
     EXPECT_TRUE(find("Current Level: 7\nCurrent Title: " + context.texts.player_level_titles[1] +
                      "\nTotal Winning Rounds: 12\nTotal Losing Rounds: 5\nBest Winning Score: 240\n"
                      "Worst Losing Score: -80"));

@@ -78,6 +78,33 @@ TEST_F(LoginPopup, ObjectionsSendNothingAndRefusalsKeepTheFormOpen) {
     expect_signed_out();
 }
 
+TEST_F(LoginPopup, ALongRefusalWrapsInsideTheForm) {
+    const test::Account ada = server.create_account();
+    for (const int words : {20, 200'000}) {
+        SCOPED_TRACE(words);
+        start();
+        std::string refusal;
+        for (int word = 0; word < words; ++word) refusal += "refused ";
+        server.inject({.path = "/api/login/", .status = 400, .body = Json{{"message", refusal}}.dump()});
+        open_popup();
+        fill_in(ada.email, ada.password);
+        press("Login");
+
+        const ui::RoundedLabel& line = *user->all<ui::RoundedLabel>().at(0);
+        ASSERT_EQ(line.text(), refusal);
+        const ui::Rect text = line.text_rect();
+        const ui::Rect shown = ui::Rect::at(line.to_window(text.pos()), text.size());
+        const ui::Rect room = line.window_rect();
+        EXPECT_GE(shown.x, room.x - 0.01);
+        EXPECT_LE(shown.right(), room.right() + 0.01);
+        EXPECT_GE(shown.y, room.y - 0.01);
+        EXPECT_LE(shown.top(), room.top() + 0.01);
+        EXPECT_LT(line.shown_font_size(), line.font_size());
+        EXPECT_EQ(line.shown_text().ends_with("…"), words > 20);
+        press("Close");
+    }
+}
+
 TEST_F(LoginPopup, ClosingTheFormDoesNotCancelTheLogin) {
     const test::Account ada = server.create_account();
     start();

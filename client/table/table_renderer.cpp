@@ -83,7 +83,7 @@ void TableRenderer::set_trump_icon(std::optional<rules::Suit> suit) {
 }
 
 void TableRenderer::show_hand(const rules::Cards& hand) {
-    const Fan fan = hand_fan(state().metrics, state().device, hand.size());
+    const Fan fan = hand_fan(state().metrics, state().device, table_, hand.size());
     hand_y_ = fan.first.y;
 
     table_.hand_layout->clear_widgets();

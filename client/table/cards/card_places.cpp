@@ -1,9 +1,14 @@
 #include "client/table/cards/card_places.h"
 
+#include <algorithm>
+
 namespace varnok {
 namespace {
 
 constexpr double SCALE = CARD_DISPLAY_SCALE;
+
+/// Of the usual step, what a crowded hand still shows of each card before it leaves the middle.
+constexpr double NARROWEST_STRIP = 0.5;
 
 ui::Size hand_card(const TableMetrics& metrics) {
     return {metrics.card_width, metrics.card_height};
@@ -27,6 +32,13 @@ double bottom_y(const TableMetrics& metrics, const Device& device) {
     return 0.5 * metrics.window.height + metrics.card_height * (1 - SCALE) + offset;
 }
 
+/// Where the player's cards must end across: the bar's gap short of the player's own panel. The bar's padding
+/// is also its spacing.
+double hand_end(const TableWidgets& table) {
+    const double gap = table.hand_layout->x() - table.bottom_bar->x();
+    return table.player_box[0]->x() - gap;
+}
+
 Fan play_row(const TableMetrics& metrics, double y, std::size_t count) {
     const ui::Size card = table_card(metrics);
     const double step = metrics.overlap_step_width * SCALE;
@@ -44,10 +56,20 @@ Fan play_column(const TableMetrics& metrics, double x, std::size_t count) {
 
 }  // namespace
 
-Fan hand_fan(const TableMetrics& metrics, const Device& device, std::size_t count) {
-    const double step = metrics.overlap_step_width;
-    const ui::Point start{0.5 * (metrics.window.width - span(metrics.card_width, step, count)),
-                          device.IS_MOBILE ? 0 : 0.01 * metrics.window.height};
+Fan hand_fan(const TableMetrics& metrics, const Device& device, const TableWidgets& table,
+             std::size_t count) {
+    const double card = metrics.card_width;
+    const double middle = 0.5 * metrics.window.width;
+    const double end = hand_end(table);
+    double step = metrics.overlap_step_width;
+    double x = middle - 0.5 * span(card, step, count);
+
+    if (count > 1 && x + span(card, step, count) > end) {
+        const double closed_up = (2 * (end - middle) - card) / (static_cast<double>(count) - 1);
+        step = std::max(closed_up, NARROWEST_STRIP * step);
+        x = std::min(middle - 0.5 * span(card, step, count), end - span(card, step, count));
+    }
+    const ui::Point start{x, device.IS_MOBILE ? 0 : 0.01 * metrics.window.height};
     return {ui::Rect::at(start, hand_card(metrics)), {step, 0}};
 }
 

@@ -16,7 +16,9 @@ struct Fan {
     ui::Point step;
 };
 
-Fan hand_fan(const TableMetrics& metrics, const Device& device, std::size_t count);
+/// The player's hand, centred in the window. Where its last card would come near the player's own panel, the
+/// cards close up, down to half their usual strip; a hand that is still too long moves left.
+Fan hand_fan(const TableMetrics& metrics, const Device& device, const TableWidgets& table, std::size_t count);
 
 /// How far a selected card stands out of the hand.
 double selection_lift(const TableMetrics& metrics);

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "tests/client/table/table_test.h"
 
 namespace varnok::test {
@@ -28,7 +30,7 @@ TEST_F(RendererTest, EachOfThirtyThreeCardsTakesItsOwnTaps) {
     table.actions.toggle_card_selection = [&](std::size_t position) { tapped.push_back(position); };
     view.show_hand(Cards(33, rules::RED_JOKER));
     const auto& cards = table.hand_layout->children();
-    EXPECT_THAT(cards.front()->rect(), IsRect({127.5, 6, 65, 100}));
+    EXPECT_THAT(cards.front()->rect(), IsRect({160.59, 6, 65, 100}));
 
     for (std::size_t position = 0; position < 33; ++position) {
         click_card(position);
@@ -36,13 +38,103 @@ TEST_F(RendererTest, EachOfThirtyThreeCardsTakesItsOwnTaps) {
         EXPECT_THAT(std::exchange(tapped, {}), ElementsAre(position));
     }
 
-    // The last card reaches under the player's own panel, and a raised one above the bar.
+    // A raised card reaches above the bar.
     time.run_for(0.2);
     view.set_card_raised(32, true);
     click({cards[32]->right() - 1, 125});
     EXPECT_THAT(tapped, ElementsAre(32));
     view.set_card_raised(32, false);
     EXPECT_EQ(cards[32]->y(), 6);
+}
+
+/// The player's hand on a table of the current size.
+class HandTest : public TableTest {
+protected:
+    /// Shows `count` cards, which must lie across between the hand area's left edge and the player's avatar,
+    /// each showing a strip of at least `narrowest` that takes the taps for it, and the last one whole.
+    const ui::Widget::Children& expect_clear_and_clickable(std::size_t count, double narrowest) {
+        SCOPED_TRACE(count);
+        GameScreen& table = screen->root;
+        TableRenderer view{table, window};
+        std::vector<std::size_t> tapped;
+        table.actions.toggle_card_selection = [&](std::size_t position) { tapped.push_back(position); };
+
+        view.show_hand(Cards(count, rules::RED_JOKER));
+        const auto& cards = table.hand_layout->children();
+        if (cards.size() != count) {
+            ADD_FAILURE() << cards.size() << " cards shown";
+            return cards;
+        }
+        EXPECT_GE(cards.front()->x(), table.hand_layout->x());
+        EXPECT_LT(cards.back()->right(), table.player_img[0]->x());
+        for (std::size_t position = 0; position < cards.size(); ++position) {
+            const ui::Rect card = cards[position]->rect();
+            const double strip = position + 1 < count ? cards[position + 1]->x() - card.x : card.width;
+            EXPECT_GE(strip, narrowest) << position;
+            click({card.x + 0.5 * strip, card.center().y});
+        }
+        time.run_for(0.2);
+        click({cards.back()->right() - 2, cards.back()->center().y});
+
+        std::vector<std::size_t> expected(count);
+        std::iota(expected.begin(), expected.end(), 0);
+        expected.push_back(count - 1);
+        EXPECT_EQ(tapped, expected);
+        return cards;
+    }
+};
+
+/// A window size, and where the first card of a hand of 25 lies there.
+struct HandCase {
+    ui::Size window;
+    ui::Rect first_of_25;
+
+    friend std::ostream& operator<<(std::ostream& out, const HandCase& hand) {
+        return out << hand.window.width << "x" << hand.window.height;
+    }
+};
+
+class HandAtWindowTest : public HandTest, public testing::WithParamInterface<HandCase> {};
+
+/// On a table built at that size, and on one built at 800 × 600 and then resized, as when the window is
+/// maximised.
+TEST_P(HandAtWindowTest, StaysClearOfThePlayersPanelWithEveryCardClickable) {
+    const ui::Size size = GetParam().window;
+    for (const bool resized : {false, true}) {
+        SCOPED_TRACE(resized ? "resized" : "built there");
+        resize(resized ? ui::Size{800, 600} : size);
+        open_table();
+        resize(size);
+
+        const double narrowest = std::max(8.0, 0.18 * context.metrics.card_width);
+        const auto& hand = expect_clear_and_clickable(25, narrowest);
+        EXPECT_THAT(hand[0]->rect(), IsRect(GetParam().first_of_25));
+        EXPECT_NEAR(hand[1]->x() - hand[0]->x(), context.metrics.overlap_step_width, 0.01);
+        expect_clear_and_clickable(33, narrowest);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, HandAtWindowTest,
+    testing::Values(HandCase{{640, 480}, {150, 4.8, 52, 80}}, HandCase{{800, 600}, {187.5, 6, 65, 100}},
+                    HandCase{{1024, 768}, {240, 7.68, 83.2, 128}},
+                    HandCase{{1280, 720}, {300, 7.2, 104, 120}}, HandCase{{960, 1080}, {225, 10.8, 78, 180}},
+                    HandCase{{1920, 600}, {450, 6, 156, 100}}, HandCase{{1920, 1080}, {450, 10.8, 156, 180}}),
+    testing::PrintToStringParamName());
+
+/// A tablet's larger cards crowd even 25 of them, and 33 cannot close up enough to stay in the middle.
+TEST_F(HandTest, OnATabletACrowdedHandMovesLeftAndKeepsItsStrips) {
+    context.device = {.DEVICE_TYPE = DeviceType::tablet, .IS_MOBILE = true, .SIZE_SCALE = 0.9};
+    context.metrics = TableMetrics(base_sizes(context.device));
+    for (const ui::Size size : {ui::Size{800, 600}, ui::Size{1280, 800}}) {
+        SCOPED_TRACE(size.width);
+        resize(size);
+        open_table();
+        const double narrowest = 0.1 * context.metrics.card_width;
+        expect_clear_and_clickable(25, narrowest);
+        const auto& hand = expect_clear_and_clickable(33, narrowest);
+        EXPECT_LT(hand.front()->x(), size.width - hand.back()->right());
+    }
 }
 
 TEST_F(RendererTest, PlaysLieInRowsAndColumns) {

@@ -19,6 +19,19 @@ bool write_all(int file, std::string_view bytes) {
     return true;
 }
 
+/// A rename lives in the folder, so only this makes it survive a power cut. A file system that cannot
+/// sync a folder says so with EINVAL.
+bool sync_folder_of(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    const int handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return false;
+    const bool synced = ::fsync(handle) == 0 || errno == EINVAL;
+    const int error = errno;
+    ::close(handle);
+    errno = error;
+    return synced;
+}
+
 }  // namespace
 
 std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
@@ -40,9 +53,11 @@ void atomic_write_bytes(const std::filesystem::path& path, std::string_view byte
         write_all(file, bytes) && ::fsync(file) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0;
     const int error = errno;
     ::close(file);
-    if (replaced) return;
-    ::unlink(temporary.c_str());
-    throw std::system_error(error, std::generic_category(), path.string());
+    if (!replaced) {
+        ::unlink(temporary.c_str());
+        throw std::system_error(error, std::generic_category(), path.string());
+    }
+    if (!sync_folder_of(path)) throw std::system_error(errno, std::generic_category(), path.string());
 }
 
 }  // namespace varnok

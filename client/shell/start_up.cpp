@@ -39,7 +39,8 @@ int run_client(int argc, char** argv, const Host& host) {
 
     const platform::SaveFiles files = save_files_of(host);
     const platform::FileLogging logging = platform::setup_file_logging(files);
-    restart_log(files.log_file_path());
+    if (logging.to_file()) restart_log(files.log_file_path());
+    files.remove_leftovers();
     if (DEBUG) set_log_level(spdlog::level::debug);
 
     // This sets environment variables, so it comes before Qt starts threads of its own.

@@ -10,6 +10,7 @@ namespace varnok::services::http {
 namespace {
 
 constexpr int MAX_REDIRECTS = 10;
+constexpr int DEADLINE_IN_TIMEOUTS = 3;
 
 bool has_control_character(std::string_view text) {
     return std::ranges::any_of(text, [](unsigned char c) { return c < 0x20 || c == 0x7F; });
@@ -61,11 +62,12 @@ Response send(const Request& request, std::stop_token stop) {
     if (std::ranges::any_of(request.headers, is_unsafe))
         return {.failure = Failure::other, .error = "a header holds a control character"};
 
-    Transfer answer = transfer(request, stop);
+    const Clock::time_point deadline = Clock::now() + DEADLINE_IN_TIMEOUTS * request.timeout;
+    Transfer answer = transfer(request, deadline, stop);
     int redirects = 0;
     for (auto next = follow(request, answer); next; next = follow(*next, answer)) {
         if (++redirects > MAX_REDIRECTS) return {.failure = Failure::other, .error = "too many redirects"};
-        answer = transfer(*next, stop);
+        answer = transfer(*next, deadline, stop);
     }
     return std::move(answer.response);
 }

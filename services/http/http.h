@@ -34,7 +34,8 @@ struct Request {
     std::string body{};
     std::optional<FilePart> file{};  ///< Sent in place of `body`.
 
-    /// Allowed for connecting, and again for each silence of the server after that.
+    /// Allowed for connecting, and again for each silence of the server after that. However the server
+    /// trickles, the whole exchange, redirects included, ends as a time-out after three times this.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
     /// A longer answer fails the request.
     std::size_t max_answer_bytes = 16 * 1024 * 1024;
@@ -48,7 +49,7 @@ struct Request {
 enum class Failure {
     none,        ///< The server answered, with whatever status.
     connection,  ///< Not found, refused, broken, untrusted, or too slow to connect.
-    timeout,     ///< Connected, but silent for too long.
+    timeout,     ///< Connected, but silent for too long, or too slow on the whole.
     cancelled,
     other,
 };

@@ -11,8 +11,6 @@
 namespace varnok::services::http {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 template <auto release>
 struct Release {
     void operator()(auto* handle) const { release(handle); }
@@ -71,7 +69,7 @@ Transfer failed(Failure failure, std::string error) {
 /// own, an exchange has no connection to reuse.
 class Exchange {
 public:
-    explicit Exchange(const Request& request) : request_(request) {
+    Exchange(const Request& request, Clock::time_point deadline) : request_(request), deadline_(deadline) {
         set_connection();
         set_headers();
         set_body();
@@ -173,11 +171,15 @@ private:
         return size;
     }
 
-    /// How much longer the server may stay silent.
+    /// How much longer the server may stay silent. A trickle of bytes keeps it from being silent, but not
+    /// beyond the deadline.
     std::chrono::milliseconds patience() const {
-        if (!last_activity_) return request_.timeout;
-        return std::chrono::ceil<std::chrono::milliseconds>(*last_activity_ + request_.timeout -
-                                                            Clock::now());
+        const Clock::time_point now = Clock::now();
+        const auto left = [&](Clock::time_point end) {
+            return std::chrono::ceil<std::chrono::milliseconds>(end - now);
+        };
+        if (!last_activity_) return std::min(request_.timeout, left(deadline_));
+        return std::min(left(*last_activity_ + request_.timeout), left(deadline_));
     }
 
     Transfer outcome() {
@@ -196,6 +198,7 @@ private:
     }
 
     const Request& request_;
+    const Clock::time_point deadline_;
     std::string body_;
     std::optional<Clock::time_point> last_activity_;  ///< None while connecting.
     curl_off_t bytes_moved_ = 0;
@@ -212,10 +215,10 @@ void initialise_once() {
 
 }  // namespace
 
-Transfer transfer(const Request& request, const std::stop_token& stop) {
+Transfer transfer(const Request& request, Clock::time_point deadline, const std::stop_token& stop) {
     initialise_once();
     try {
-        return Exchange(request).run(stop);
+        return Exchange(request, deadline).run(stop);
     } catch (const std::exception& error) {
         return failed(Failure::other, error.what());
     }

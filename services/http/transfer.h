@@ -9,8 +9,10 @@ struct Transfer {
     std::string redirect_url{};  ///< Absolute; empty unless the answer points elsewhere.
 };
 
-/// One request on one fresh connection; follows no redirect.
-Transfer transfer(const Request& request, const std::stop_token& stop);
+using Clock = std::chrono::steady_clock;
+
+/// One request on one fresh connection; follows no redirect. Past `deadline` it fails as a time-out.
+Transfer transfer(const Request& request, Clock::time_point deadline, const std::stop_token& stop);
 
 /// Whether the two addresses are valid and agree in scheme, host and port.
 bool same_origin(const std::string& first, const std::string& second);

@@ -25,8 +25,13 @@ protected:
 
 TEST_F(Program, StartsAloneWithAnEmptiedLogAndEndsCleanly) {
     test::write_file(files.log_file_path(), "the last run\n");
+    // What a crash in mid-save leaves, and what only looks like it.
+    test::write_file(files.params_path().string() + ".Ll7jLs", "cut short");
+    test::write_file(files.params_path().string() + ".bak", "the user's");
     launch();
     ASSERT_TRUE(test::eventually([&] { return contains(log(), "creating SinglePlayerScreen"); })) << errors();
+    EXPECT_FALSE(std::filesystem::exists(files.params_path().string() + ".Ll7jLs"));
+    EXPECT_TRUE(std::filesystem::exists(files.params_path().string() + ".bak"));
     EXPECT_EQ(program->end_with(SIGTERM), 0);
     EXPECT_EQ(errors(), "");
     EXPECT_THAT(log(),
@@ -35,11 +40,26 @@ TEST_F(Program, StartsAloneWithAnEmptiedLogAndEndsCleanly) {
                                       "First time run.*Bye!.*Varnok has exited. ====\n"));
 }
 
-TEST_F(Program, AFatalStartUpErrorIsPrintedAndFailsTheProcess) {
-    test::write_file(files.params_path().parent_path(), "a file where the data directory belongs");
-    launch();
-    EXPECT_EQ(program->wait(), 1);
-    EXPECT_THAT(errors(), HasSubstr(files.params_path().parent_path().string()));
+TEST_F(Program, StartsWithoutAWritableLogAndLogsToStandardErrorInstead) {
+    const std::filesystem::path data_dir = files.log_file_path().parent_path();
+    for (const bool folder_is_a_file : {true, false}) {
+        std::filesystem::remove_all(data_dir);
+        if (folder_is_a_file) {
+            test::write_file(data_dir, "a file where the data directory belongs");
+        } else {
+            std::filesystem::create_directories(files.log_file_path());
+        }
+        launch();
+        ASSERT_TRUE(test::eventually([&] { return contains(errors(), "creating SinglePlayerScreen"); }))
+            << errors();
+        EXPECT_EQ(program->end_with(SIGTERM), 0);
+        EXPECT_THAT(errors(),
+                    testing::MatchesRegex("[^\n]* \\| WARNING \\| root \\| [^\n]* \\| Cannot write the log "
+                                          "file [^\n]*varnok.log \\([^\n]*\\); logging to standard "
+                                          "error only.\n[^\n]*==== Varnok v[0-9.]+ starting.*"
+                                          "Varnok has exited. ====\n"));
+        EXPECT_EQ(std::filesystem::is_directory(data_dir), !folder_is_a_file);
+    }
 }
 
 TEST_F(Program, TheMusicReachesTheAudioDriver) {

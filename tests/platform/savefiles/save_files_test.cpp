@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <set>
 
 #include "platform/system/environment.h"
 #include "tests/support/main/sandbox.h"
@@ -72,18 +73,59 @@ TEST(SaveFiles, ReportsFailuresAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(files.ensure_dir()), {}), 1);
 }
 
+/// Saves a large record and is killed while it writes.
+void save_until_killed(const SaveFiles& files) {
+    // The kernel signals the writer as soon as the new file outgrows this limit.
+    const rlimit limit{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
+    files.save_params(std::string(100'000, 'x'));
+}
+
+std::set<std::string> names_in(const fs::path& directory) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.insert(entry.path().filename());
+    return names;
+}
+
 TEST(SaveFiles, AProcessKilledInMidSaveLeavesTheOldRecord) {
     const SaveFiles files;
     files.save_params("old");
-    const auto save_until_killed = [&] {
-        // The kernel signals the writer as soon as the new file outgrows this limit.
-        const rlimit limit{4096, 4096};
-        setrlimit(RLIMIT_FSIZE, &limit);
-        std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-        files.save_params(std::string(100'000, 'x'));
-    };
-    EXPECT_EXIT(save_until_killed(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EXIT(save_until_killed(files), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(files.load_params(), "old");
+}
+
+TEST(SaveFiles, RemovesOnlyTheTemporaryFilesOfRecords) {
+    const SaveFiles files;
+    files.save_params("old");
+    EXPECT_EXIT(save_until_killed(files), testing::KilledBySignal(SIGKILL), "");
+    ASSERT_EQ(names_in(files.ensure_dir()).size(), 2u);
+
+    const fs::path dir = files.ensure_dir();
+    for (const char* leftover :
+         {"game_state_save.pkl.a0Zz9Q", "game_state_previous.pkl.Ll7jLs", "install_meta.pkl.000000"})
+        test::write_file(dir / leftover, "cut short");
+    const std::set<std::string> kept = {"params.pkl",        "params.pkl.Ll7jL",    "params.pkl.Ll7jLsx",
+                                        "params.pkl.Ll7j-s", "params.pkl.Ll7jLs.1", "xparams.pkl.Ll7jLs",
+                                        "params.pklXLl7jLs", "varnok.log",          "varnok.log.1",
+                                        "varnok.log.Ll7jLs", "notes.pkl.Ll7jLs",    "game_state_save.pkl",
+                                        "params.pkl.folder", "params.pkl.linkto"};
+    for (const std::string& name : kept)
+        if (!fs::exists(dir / name)) test::write_file(dir / name, "the user's");
+    fs::remove(dir / "params.pkl.folder");
+    fs::create_directory(dir / "params.pkl.folder");
+    const fs::path elsewhere = test::home_dir() / "elsewhere";
+    test::write_file(elsewhere, "not ours");
+    fs::remove(dir / "params.pkl.linkto");
+    fs::create_symlink(elsewhere, dir / "params.pkl.linkto");
+
+    files.remove_leftovers();
+    EXPECT_EQ(names_in(dir), kept);
+    EXPECT_EQ(files.load_params(), "old");
+    EXPECT_TRUE(fs::exists(elsewhere));
+
+    fs::remove_all(dir);
+    files.remove_leftovers();
 }
 
 }  // namespace

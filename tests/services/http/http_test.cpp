@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <future>
+#include <thread>
 
 #include "services/http/redact.h"
 #include "tests/support/server/local_server.h"
@@ -26,6 +27,38 @@ Request with_credentials(std::string method, std::string url) {
 test::Fault redirect(int status, const std::string& location) {
     return {.path = "/from/", .status = status, .headers = {{"Location", location}}};
 }
+
+/// A loopback socket that listens but accepts only when told.
+struct Listener {
+    Listener() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        EXPECT_EQ(bind(socket, reinterpret_cast<sockaddr*>(&address), size), 0);
+        EXPECT_EQ(listen(socket, 4), 0);
+        EXPECT_EQ(getsockname(socket, reinterpret_cast<sockaddr*>(&address), &size), 0);
+        host = "://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    }
+    ~Listener() { close(socket); }
+
+    /// Takes one connection and its request, sends `start` whole and then the rest of `bytes` one at a time,
+    /// `pause` apart. Answers how many bytes went out before the client hung up, or all of them.
+    std::size_t drip(std::string_view bytes, std::size_t start, std::chrono::milliseconds pause) const {
+        const int connection = accept(socket, nullptr, nullptr);
+        char request[4096];
+        EXPECT_GT(recv(connection, request, sizeof request, 0), 0);
+        std::size_t sent = 0;
+        for (std::size_t step = start; sent < bytes.size(); step = 1) {
+            if (send(connection, bytes.data() + sent, step, MSG_NOSIGNAL) <= 0) break;
+            sent += step;
+            std::this_thread::sleep_for(pause);
+        }
+        close(connection);
+        return sent;
+    }
+
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    std::string host;
+};
 
 TEST(Http, TrustsOnlyTheNamedBundleAndTheCertifiedHost) {
     LocalServer server(test::Transport::tls);
@@ -87,17 +120,28 @@ TEST(Http, RefusesUnsafeHeadersOtherProtocolsAndOverlongAnswers) {
 
 TEST(Http, TellsAStalledHandshakeFromAStalledAnswer) {
     // The kernel completes connections to a listener that never accepts them.
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(listen(listener, 4), 0);
-    ASSERT_EQ(getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const Listener listener;
+    EXPECT_EQ(get("https" + listener.host, 500ms).failure, Failure::connection);
+    EXPECT_EQ(get("http" + listener.host, 500ms).failure, Failure::timeout);
+}
 
-    const std::string host = "://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
-    EXPECT_EQ(get("https" + host, 500ms).failure, Failure::connection);
-    EXPECT_EQ(get("http" + host, 500ms).failure, Failure::timeout);
-    close(listener);
+TEST(Http, AServerThatTricklesTimesOutLikeASilentOne) {
+    const Listener silent;
+    const Response stalled = get("http" + silent.host, 500ms);
+    ASSERT_EQ(stalled.failure, Failure::timeout);
+
+    const Listener trickling;
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n";
+    // Each byte of the body comes well within the time-out, so only the deadline can end the exchange.
+    auto sent = std::async(std::launch::async,
+                           [&] { return trickling.drip(head + std::string(5000, 'x'), head.size(), 25ms); });
+    const Response response = get("http" + trickling.host, 500ms);
+    EXPECT_EQ(response.failure, stalled.failure);
+    EXPECT_EQ(response.error, stalled.error);
+    EXPECT_EQ(response.status_code, 0);
+    EXPECT_EQ(response.body, "");
+    // The client hung up after more than one time-out's worth of bytes, and long before the end.
+    EXPECT_THAT(sent.get() - head.size(), testing::AllOf(testing::Gt(500u / 25), testing::Lt(1000u)));
 }
 
 TEST(Http, AStopRequestEndsTheWaitAndSendsNothingMore) {

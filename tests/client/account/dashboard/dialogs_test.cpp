@@ -50,6 +50,7 @@ TEST_F(AvatarUploadTest, ShowsThePictureAndKeepsTheServersAddress) {
     EXPECT_EQ(message(), "Avatar uploaded successfully.");
     ASSERT_EQ(title(), "Dashboard");
     EXPECT_EQ(outcome_shown("Avatar uploaded successfully."), context.theme.caption_color());
+    snapshot("dashboard-avatar-uploaded");
     EXPECT_EQ(all<ui::Image>().at(0)->source(), picture);
     EXPECT_EQ(table.player_img[0]->source(), picture);
     EXPECT_THAT(own_avatar(), testing::StartsWith(server.base_url()));
@@ -83,6 +84,7 @@ TEST_F(AvatarUploadTest, AFailureChangesNothing) {
     time.settle();
     EXPECT_EQ(message(), "Avatar upload failed.");
     EXPECT_EQ(outcome_shown("Avatar upload failed."), RED);
+    snapshot("dashboard-avatar-refusal");
 
     write_file(home_dir() / "broken.png", "no picture");
     pick(home_dir() / "broken.png");

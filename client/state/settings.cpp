@@ -40,7 +40,7 @@ Params from_record(const Json& record, const Params& defaults) {
         .language = language_from_name(to_text(field(record, "language"))).value_or(defaults.language),
         .background_theme = non_empty_text_or(field(record, "background_theme"), defaults.background_theme),
         .avatar_files = read_avatar_files(field(record, "avatar_files")),
-        .nickname = non_empty_text_or(field(record, "nickname"), defaults.nickname),
+        .nickname = text_field(record, "nickname").value_or(defaults.nickname),
         .music_file = non_empty_text_or(field(record, "music_file"), defaults.music_file),
         .music_on = bool_field(record, "music_on").value_or(defaults.music_on),
         .sound_effect_on = bool_field(record, "sound_effect_on").value_or(defaults.sound_effect_on),

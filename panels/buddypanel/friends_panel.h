@@ -31,6 +31,18 @@ public:
 private:
     using Post = std::function<services::FriendsPostResult(services::FriendsService&)>;
 
+    /// Held by a control while its request, and the reload after it, are under way. It falls back when they
+    /// end, whichever way they end, and when the panel closes, which drops their outcomes.
+    class Latch {
+    public:
+        bool is_held() const { return holder_ && holder_->alive(); }
+        void hold(const ui::Lifetime& while_open) { holder_ = while_open; }
+        void release() { holder_.reset(); }
+
+    private:
+        std::optional<ui::Owner> holder_;
+    };
+
     // The layout: friends_panel.cpp.
     void build_top_bar();
     void build_bottom_bar();
@@ -50,9 +62,11 @@ private:
 
     void on_sent(const std::string& email, const services::FriendsPostResult& result);
     void run_row_action(Post action, const Bilingual& failed);
-    void post(Post request, std::function<void(const services::FriendsPostResult&)> on_answer);
+    void post(Post request, std::function<void(const services::FriendsPostResult&)> on_answer,
+              std::function<void()> on_failure);
 
-    /// Reports the `outcome` of what went before, if anything did, in place of the number of rows.
+    /// Reports the `outcome` of what went before, if anything did, in place of the number of rows. `on_done`
+    /// runs however the reload ends, unless the panel closes first.
     void reload(std::optional<std::string> outcome, std::function<void()> on_done);
 
     std::shared_ptr<services::FriendsService> service_;
@@ -69,9 +83,9 @@ private:
     std::vector<ui::RoundedButton*> buttons_;
 
     std::vector<UserId> together_list_;  ///< The friends marked to play with.
-    bool refreshing_ = false;
-    bool sending_ = false;
-    bool rows_locked_ = false;
+    Latch refreshing_;
+    Latch sending_;
+    Latch rows_locked_;
 };
 
 }  // namespace varnok::panels

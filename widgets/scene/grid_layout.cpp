@@ -71,8 +71,9 @@ GridLayout::Tracks GridLayout::measure() const {
     const std::size_t count = children().size();
     if (count == 0) return {};
     const std::size_t cols = cols_ > 0 ? cols_ : divide_up(count, std::max(rows_, 1));
+    const std::size_t rows = std::max<std::size_t>(std::max(rows_, 0), divide_up(count, cols));
 
-    Tracks tracks{std::vector<Track>(cols), std::vector<Track>(divide_up(count, cols))};
+    Tracks tracks{std::vector<Track>(cols), std::vector<Track>(rows)};
     for (std::size_t i = 0; i < count; ++i) {
         tracks.cols[i % cols].admit(wish_x(*children()[i]));
         tracks.rows[i / cols].admit(wish_y(*children()[i]));

@@ -17,8 +17,8 @@ struct GridOptions {
     Size size{100, 100};
     Point pos;
     PosHint pos_hint;
-    int cols = 0;  ///< Give one of the two: the other follows from the number of children.
-    int rows = 0;
+    int cols = 0;  ///< Give one of the two, and the other follows from the number of children.
+    int rows = 0;  ///< With both, rows that stay empty still take their spacing.
     Spacing spacing;
     Padding padding;
     bool fit_height = false;  ///< Without a vertical size hint, the height follows `minimum_size()`.

@@ -30,4 +30,12 @@ void DashboardDialog::add_confirm_and(const Bilingual& way_out, ui::Widget& bar,
     add_button(bar, tr(way_out), closer());
 }
 
+ui::LabelOptions DashboardDialog::message_line(ui::SizeHint size_hint) const {
+    return {.size_hint = size_hint,
+            .font_size = 0.8 * context.metrics.font_size,
+            .color = ERROR_COLOR,
+            .halign = ui::HAlign::CENTER,
+            .text_box = ui::TextBox::WIDTH};
+}
+
 }  // namespace varnok

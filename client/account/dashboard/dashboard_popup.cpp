@@ -87,7 +87,12 @@ private:
         lang_label.halign = ui::HAlign::LEFT;
         lang_label.text_box = ui::TextBox::SIZE;
         lang_label.padding = {spacing(), 0};
-        info_box.add<ui::FloatLayout>({.size_hint = {0.65, 1}}).add<ui::RoundedLabel>(lang_label);
+        auto& label_box = info_box.add<ui::FloatLayout>({.size_hint = {0.65, 1}});
+        label_box.add<ui::RoundedLabel>(lang_label);
+
+        ui::LabelOptions upload_line = message_line({1, 0.3});
+        upload_line.pos_hint = {.center_x = 0.5, .top = 0.35};
+        upload_line_ = &label_box.add<ui::Label>(upload_line);
     }
 
     void add_avatar_box(ui::Widget& parent) {
@@ -98,7 +103,10 @@ private:
              .source = avatar_source(context.resources, context.settings.params.avatar_files[0], 0),
              .nocache = true,
              .fetcher = avatar_fetcher(context)});
-        add_button(box, tr(UPLOAD_AVATAR), [this, &avatar_img] { upload_avatar(visit, avatar_img, upload_); },
+        add_button(box, tr(UPLOAD_AVATAR),
+                   [this, &avatar_img] {
+                       upload_avatar(visit, {avatar_img, *upload_line_}, upload_);
+                   },
                    UPLOAD_INTERVAL, {1, 0.25});
     }
 
@@ -164,6 +172,7 @@ private:
         add_button(bar, tr(CLOSE_TEXT), closer(), 0, {0.2, 1});
     }
 
+    ui::Label* upload_line_ = nullptr;
     SingleRequest upload_;
     SingleRequest deletion_;
     SingleRequest ranking_;

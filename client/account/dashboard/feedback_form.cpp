@@ -26,7 +26,8 @@ public:
           message_input_(column.add<ui::TextInput>({.size_hint = {1, 0.6},
                                                     .text = tr(GREETING),
                                                     .font_size = input_font_size(),
-                                                    .multiline = true})) {
+                                                    .multiline = true})),
+          error_label_(add_error_line()) {
         add_confirm_and(CANCEL_TEXT, add_button_bar({0.6, 0.2}), [this] { on_send(); });
     }
 
@@ -37,7 +38,10 @@ private:
         if (request_.is_pending()) return;
         const std::string subject = trim(subject_input_.text());
         const std::string message = trim(message_input_.text());
-        if (subject.empty() || message.empty()) return visit.say(FEEDBACK_INCOMPLETE);
+        if (subject.empty() || message.empty()) {
+            visit.say(FEEDBACK_INCOMPLETE);
+            return error_label_.set_text(tr(FEEDBACK_INCOMPLETE));
+        }
 
         request_.run(
             context,
@@ -54,6 +58,7 @@ private:
 
     ui::TextInput& subject_input_;
     ui::TextInput& message_input_;
+    ui::Label& error_label_;
     SingleRequest request_;
 };
 

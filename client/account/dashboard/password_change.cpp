@@ -100,11 +100,7 @@ public:
           current_(add_field(CURRENT)),
           new_(add_field(NEW)),
           confirmation_(add_field(CONFIRMATION)),
-          error_label_(column.add<ui::Label>({.size_hint = {1, 0.1},
-                                              .font_size = 0.8 * context.metrics.font_size,
-                                              .color = {1, 0, 0},
-                                              .halign = ui::HAlign::CENTER,
-                                              .text_box = ui::TextBox::WIDTH})) {
+          error_label_(add_error_line()) {
         add_confirm_and(CLOSE_TEXT, add_button_bar({0.6, 0.2}), [this] { on_pass_change(); });
     }
 

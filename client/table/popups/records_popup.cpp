@@ -108,8 +108,8 @@ void RecordsPopup::add_records_box() {
     auto& records_box = content_.add<ui::GridLayout>({.size_hint = {1, 0.5},
                                                       .pos_hint = {.center_x = 0.5, .y = 0.12},
                                                       .cols = 2,
-                                                      .spacing = spacing,
-                                                      .padding = {0, 0, 0, spacing}});
+                                                      .rows = 5,
+                                                      .spacing = spacing});
     const auto add_row = [&](const Bilingual& text, const std::shared_ptr<ui::RoundedLabel>& value) {
         add_caption(records_box, text, 0.7);
         add_value(records_box, value, 0.3);

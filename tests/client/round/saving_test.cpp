@@ -164,6 +164,14 @@ TEST_F(SavingTest, AFailedSaveWarnsAndLeavesThePreviousGameLoadable) {
     EXPECT_EQ(load(), previous.saved_hands);
 }
 
+TEST_F(SavingTest, TheGameOfAPlayerWithoutANicknameIsSavedAndLoaded) {
+    context.settings.params.nickname = "";
+    const GameState saved = start_and_save();
+    EXPECT_THAT(saved.game_state_id, testing::MatchesRegex("Varnok--[0-9]{10}"));
+    EXPECT_EQ(server_field("game_state_id"), saved.game_state_id);
+    EXPECT_EQ(load(), saved.saved_hands);
+}
+
 TEST_F(SavingTest, ASaveWhoseAnswerIsLostStillCounts) {
     start_and_save();
     play_on();

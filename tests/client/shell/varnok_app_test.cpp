@@ -50,6 +50,22 @@ TEST_F(OfflineStart, GarbageInEveryRecordStillReachesTheTable) {
     EXPECT_EQ(table().message_label->text(), "No internet connection.");
 }
 
+TEST_F(OfflineStart, AnEmptyNicknameShowsAnEmptyLineAndStaysEmpty) {
+    test::save_returning_player();
+    const platform::SaveFiles files;
+    Json record = files.load_params();
+    record["nickname"] = "";
+    files.save_params(record);
+    start();
+    EXPECT_EQ(table().player_name_label[0]->text(), "");
+    EXPECT_EQ(context().settings.params.nickname, "");
+
+    launch();
+    await_table();
+    EXPECT_EQ(files.load_params()["nickname"], "");
+    EXPECT_EQ(table().player_name_label[0]->text(), "");
+}
+
 TEST_F(OfflineStart, TheSplashsAddressOpensTheSiteInThePlayersLanguage) {
     test::stub_command("xdg-open", R"(echo "$1" >"$HOME/seen" && mv "$HOME/seen" "$HOME/opened")");
     test::save_returning_player(Language::CHN);

@@ -40,6 +40,19 @@ TEST_F(StoredRecords, SettingsSurviveARestartAndComeIntoForce) {
               std::tuple(false, "Night", "/x.mp3", true, false));
 }
 
+TEST_F(StoredRecords, ANicknameIsKeptAsStoredAndOnlyAMissingOrUnusableOneIsTheDefault) {
+    for (const auto& [stored, loaded] : {std::pair<Json, std::string>{"", ""},
+                                         {" ", " "},
+                                         {"player", "player"},
+                                         {nullptr, "Player"},
+                                         {7, "Player"}}) {
+        files.save_params({{"nickname", stored}});
+        EXPECT_EQ(load_settings(files, resources).params.nickname, loaded) << stored;
+    }
+    files.save_params(Json::object());
+    EXPECT_EQ(load_settings(files, resources).params.nickname, "Player");
+}
+
 TEST_F(StoredRecords, UnusableSettingsTakeTheirDefaultsValueByValueWithoutARewrite) {
     const Json stored =
         Json::parse(R"({"language": "FRA", "nickname": null, "music_on": true, "music_file": 3,

@@ -235,6 +235,28 @@ TEST_F(RendererTest, TheRecordsPopupIsRefreshedInPlaceAndClosesItself) {
     EXPECT_EQ(table.level_star->parent(), nullptr);
 }
 
+TEST_F(RendererTest, TheFourRecordRowsFillTheFirstFourOfFiveRowsWithoutPadding) {
+    view.open_records_popup(false, BEFORE);
+    const std::array values{table.win_value_label, table.lose_value_label, table.best_value_label,
+                            table.worst_value_label};
+    const ui::Widget& box = *values[0]->parent();
+    ASSERT_EQ(box.children().size(), 8u);
+    const double gap = 0.5 * context.metrics.spacing();
+    const double height = (box.height() - 4 * gap) / 4;
+    for (std::size_t row = 0; row < values.size(); ++row) {
+        SCOPED_TRACE(row);
+        const ui::Widget& caption = *box.children()[2 * row];
+        EXPECT_EQ(box.children()[2 * row + 1], values[row]);
+        EXPECT_DOUBLE_EQ(caption.x(), box.x());
+        EXPECT_NEAR(caption.right() + gap, values[row]->x(), 1e-9);
+        EXPECT_DOUBLE_EQ(values[row]->right(), box.right());
+        EXPECT_NEAR(values[row]->top(), box.top() - static_cast<double>(row) * (height + gap), 1e-9);
+        EXPECT_NEAR(values[row]->height(), height, 1e-9);
+    }
+    // The fifth row is empty: only the spacing above it lies under the last record.
+    EXPECT_NEAR(values[3]->y(), box.y() + gap, 1e-9);
+}
+
 TEST_F(RendererTest, AClosedRecordsPopupLeavesTheNextOneAlone) {
     view.open_records_popup(true, BEFORE);
     view.show_rise(RiseAnimation::level_up, 3.5);

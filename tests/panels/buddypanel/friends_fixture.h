@@ -7,6 +7,8 @@
 #include "tests/support/server/local_server.h"
 #include "widgets/clock/worker.h"
 
+#include <deque>
+
 namespace varnok::panels {
 
 inline constexpr auto FRIENDS = "/api/friends/";
@@ -14,6 +16,29 @@ inline constexpr auto INBOX = "/api/friends/inbox/";
 inline constexpr auto OUTBOX = "/api/friends/outbox/";
 inline constexpr auto REQUEST = "/api/friends/request-by-email/";
 inline constexpr auto UNFRIEND = "/api/friends/unfriend/";
+
+/// Runs each job at once, on the thread that hands it in, unless the test has doomed it.
+class FatefulRunner final : public ui::JobRunner {
+public:
+    enum class Fate { RUNS, THROWS, IS_REFUSED };
+
+    FatefulRunner() : JobRunner("Fateful") {}
+
+    std::deque<Fate> fates;  ///< Of the next jobs. Those after them run.
+
+private:
+    void submit(Task task) override {
+        const Fate fate = fates.empty() ? Fate::RUNS : fates.front();
+        if (!fates.empty()) fates.pop_front();
+        if (fate == Fate::IS_REFUSED) return refuse(std::move(task));
+        if (fate == Fate::THROWS) {
+            task.work = [](std::stop_token) -> ui::FrameClock::Callback {
+                throw std::runtime_error("doomed");
+            };
+        }
+        perform(std::move(task));
+    }
+};
 
 /// The panel of a player with an awkward name, who is signed in to a local server.
 class FriendsPanelTest : public PanelTest {
@@ -36,7 +61,7 @@ protected:
             .size_hint = {0.96, 0.9},
             .pos_hint = ui::CENTERED,
             .service = std::shared_ptr<FriendsService>(make_service(api)),
-            .worker = &worker,
+            .worker = runner,
             .language = language,
             .my_nickname = AWKWARD_NAME,
             .site_address = "https://varnok.example",
@@ -84,6 +109,7 @@ protected:
     services::SecureTokenManager tokens{server.api_url()};
     services::SecureAPIClient api{server.api_url(), tokens};
     ui::Worker worker;
+    ui::JobRunner* runner = &worker;  ///< What the next panel makes its requests on.
     std::vector<std::string> opened;
 };
 

@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 using testing::SizeIs;
 
@@ -153,6 +154,47 @@ TEST_F(FriendsPanelTest, AControlIgnoresPressesUntilItsRequestEnds) {
         server.release();
         time.run_for(0.5);
         EXPECT_THAT(server.requests(), SizeIs(requests)) << button;
+    }
+}
+
+TEST_F(FriendsPanelTest, AControlTakesPressesAgainHoweverItsRequestEnded) {
+    using enum FatefulRunner::Fate;
+    meet_everybody();
+    ask(player("Fay"), me);
+    FatefulRunner fateful;
+    runner = &fateful;
+    open();
+    fill(input(), player("Eve").email);
+    const std::tuple<const char*, std::deque<FatefulRunner::Fate>, const char*> endings[]{
+        {"Refresh List", {THROWS}, "Loaded 4 records"},
+        {"Refresh List", {IS_REFUSED}, "Loaded 4 records"},
+        {"Add Friend", {RUNS, IS_REFUSED}, "Request sent to Eve@x.org"},
+        {"Add Friend", {THROWS}, "Failed to send request"},
+        {"Accept", {IS_REFUSED}, "Failed to accept request"},
+        {"Accept", {RUNS, THROWS}, "Request accepted."},
+        {"Unfriend", {THROWS}, "Failed to remove friend"},
+    };
+    for (const auto& [button, fates, told] : endings) {
+        SCOPED_TRACE(testing::Message() << button << " " << fates.size());
+        fateful.fates = fates;
+        use(button);
+        EXPECT_THAT(fateful.fates, IsEmpty());
+        EXPECT_EQ(info(), told);
+
+        server.clear_requests();
+        use(button);
+        EXPECT_THAT(server.requests(), Not(IsEmpty()));
+    }
+
+    // Without a sign-in every request fails at once, and the lists come back empty.
+    tokens.clear_tokens();
+    use("Refresh List");
+    use("Add Friend");
+    sign_in(me);
+    for (const char* button : {"Refresh List", "Add Friend", "Unfriend"}) {
+        server.clear_requests();
+        use(button);
+        EXPECT_THAT(server.requests(), Not(IsEmpty())) << button;
     }
 }
 

@@ -68,6 +68,9 @@ TEST_F(LayoutTest, Grid) {
          {{{{1, NONE}, {0, 32}}, {10, 188, 400, 32}}, {{FIXED, {50, 40}}, {10, 142, 50, 40}}}},
         {"one row", {.rows = 1}, {{{FIXED}, {10, 20, 100, 100}}, {{}, {110, 20, 300, 200}}}},
         {"an empty column takes nothing", {.cols = 2}, {{{{0.3, 1}}, {10, 20, 400, 200}}}},
+        {"rows left empty take nothing but their spacing",
+         {.cols = 2, .rows = 3, .spacing = 10},
+         {{{{0.5, 1}}, {10, 40, 195, 180}}, {{{0.5, 1}}, {215, 40, 195, 180}}}},
     });
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "client/state/profile_sync.h"
 #include "tests/client/account/dashboard/dashboard_test.h"
 #include "tests/support/main/log_capture.h"
@@ -13,6 +15,8 @@ using testing::IsEmpty;
 using testing::Not;
 using testing::SizeIs;
 
+constexpr ui::Color RED{1, 0, 0};
+
 class AvatarUploadTest : public DashboardTest {
 protected:
     static constexpr auto UPLOAD = "/api/me/avatar/";
@@ -27,6 +31,14 @@ protected:
 
     std::string& own_avatar() { return context.settings.params.avatar_files[0]; }
 
+    /// The colour of the dashboard's line that tells the outcome; none when no such line shows.
+    std::optional<ui::Color> outcome_shown(std::string_view text) {
+        if (title() != "Dashboard") return std::nullopt;
+        for (const ui::Label* label : all<ui::Label>(*top_popup()))
+            if (label->text() == text) return label->color();
+        return std::nullopt;
+    }
+
     const std::string picture = context.resources.avatar_path / avatar_files_default()[2];
 };
 
@@ -37,6 +49,8 @@ TEST_F(AvatarUploadTest, ShowsThePictureAndKeepsTheServersAddress) {
 
     EXPECT_EQ(message(), "Avatar uploaded successfully.");
     ASSERT_EQ(title(), "Dashboard");
+    EXPECT_EQ(outcome_shown("Avatar uploaded successfully."), context.theme.caption_color());
+    snapshot("dashboard-avatar-uploaded");
     EXPECT_EQ(all<ui::Image>().at(0)->source(), picture);
     EXPECT_EQ(table.player_img[0]->source(), picture);
     EXPECT_THAT(own_avatar(), testing::StartsWith(server.base_url()));
@@ -69,11 +83,15 @@ TEST_F(AvatarUploadTest, AFailureChangesNothing) {
     pick(picture);
     time.settle();
     EXPECT_EQ(message(), "Avatar upload failed.");
+    EXPECT_EQ(outcome_shown("Avatar upload failed."), RED);
+    snapshot("dashboard-avatar-refusal");
 
     write_file(home_dir() / "broken.png", "no picture");
     pick(home_dir() / "broken.png");
     time.settle();
     EXPECT_EQ(message(), "Unexpected error during upload");
+    EXPECT_EQ(outcome_shown("Unexpected error during upload"), RED);
+    EXPECT_EQ(outcome_shown("Avatar upload failed."), std::nullopt);
     EXPECT_EQ(title(), "Dashboard");
     EXPECT_EQ(own_avatar(), before);
     EXPECT_NE(table.player_img[0]->source(), picture);
@@ -158,6 +176,7 @@ TEST_F(DashboardTest, FeedbackIsCheckedTrimmedAndSentOnce) {
     text.set_text(" \n ");
     choose("Confirm");
     EXPECT_EQ(message(), "Subject and message cannot be empty.");
+    EXPECT_THAT(texts(*top_popup()), testing::Contains("Subject and message cannot be empty."));
 
     text.set_text(" Nice\ngame \n");
     start_held("Confirm", FEEDBACK);
@@ -178,6 +197,37 @@ TEST_F(DashboardTest, FeedbackIsCheckedTrimmedAndSentOnce) {
     choose("Confirm");
     EXPECT_EQ(message(), "Feedback submission failed. ");
     EXPECT_EQ(top_popup(), nullptr);
+}
+
+TEST_F(DashboardTest, TheFeedbackFormShowsItsRefusalInsideInBothLanguagesAndAtBothSizes) {
+    constexpr Bilingual REFUSAL{"Subject and message cannot be empty.", "主题和内容不能为空。"};
+    for (const ui::Size size : {ui::Size{800, 600}, ui::Size{1920, 1080}}) {
+        for (const Language language : {Language::ENG, Language::CHN}) {
+            const std::string name =
+                fmt::format("feedback-refusal-{}-{}", size.width, language_name(language));
+            resize(size);
+            table.update_ui();
+            use_language(language);
+            server.set_profile(ada, {{"language", language_code(language)}});
+            open_dashboard();
+            choose(Bilingual{"Feedback", "反馈意见"}(language));
+            all<ui::TextInput>().at(0)->set_text("  ");
+            choose(Bilingual{"Confirm", "确定"}(language));
+
+            const std::string refusal = REFUSAL(language);
+            EXPECT_EQ(message(), refusal) << name;
+            EXPECT_THAT(texts(*top_popup()), testing::Contains(refusal)) << name;
+            const ui::Label* line = find(refusal);
+            ASSERT_NE(line, nullptr) << name;
+            EXPECT_EQ(line->shown_text(), refusal) << name;
+            EXPECT_EQ(line->color(), RED) << name;
+            const ui::Rect room = line->rect().grown(2);
+            EXPECT_LE(line->text_rect().width, room.width) << name;
+            EXPECT_LE(line->text_rect().height, room.height) << name;
+            snapshot(name);
+            close_popups();
+        }
+    }
 }
 
 class PasswordChangeTest : public DashboardTest {

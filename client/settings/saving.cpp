@@ -48,7 +48,7 @@ void reset_avatars(GameScreen& table) {
     for (rules::Seat seat = 0; seat < rules::SEAT_COUNT; ++seat) table.update_avatar(seat);
 }
 
-/// Saves the values in force, and shows the nickname.
+/// Saves the values in force with this nickname, and shows it.
 void store(GameScreen& table, const std::string& nickname) {
     Settings& settings = table.context.settings;
     Params& params = settings.params;
@@ -56,7 +56,7 @@ void store(GameScreen& table, const std::string& nickname) {
     params.background_theme = settings.background_theme;
     params.music_on = settings.music_on;
     params.sound_effect_on = settings.sound_effect_on;
-    if (!nickname.empty()) params.nickname = nickname;
+    params.nickname = nickname;
     save_settings(table);
     table.player_name_label[0]->set_text(params.nickname);
 }
@@ -70,7 +70,8 @@ void apply_settings(GameScreen& table, const Choices& choices) {
         if (choices.selected_music) change_music(table, *choices.selected_music);
         switch_music(context, choices.music_on);
     }
-    store(table, choices.nickname);
+    // An emptied name field keeps the saved nickname; Default has no such rule.
+    store(table, choices.nickname.empty() ? context.settings.params.nickname : choices.nickname);
 
     if (!context.account.IS_LOGGED_IN) return;
     const Settings& settings = context.settings;

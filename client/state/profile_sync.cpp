@@ -56,8 +56,9 @@ void update_local_params(Context& context, const std::optional<Json>& profile_da
     if (!has_profile(profile_data)) return;
     adopt_language(context, *profile_data);
     adopt_avatar(context, *profile_data);
-    if (const std::string nickname = text_field(*profile_data, "nickname").value_or(""); !nickname.empty())
-        context.settings.params.nickname = nickname;
+    // A profile without a nickname in text keeps the local one, which the table and the saved game need.
+    if (const auto nickname = text_field(*profile_data, "nickname"))
+        context.settings.params.nickname = *nickname;
     save_params(context.files, context.settings.params);
 }
 

@@ -120,16 +120,22 @@ TEST_F(SettingsPopupTest, CloseKeepsThePreviewsAndSavesNothing) {
 TEST_F(SettingsPopupTest, DefaultPutsIntoForceWhatItSaves) {
     start();
     Params expected = saved();
-    expected.nickname = "Grace";
+    expected.nickname = "";
     expected.sound_effect_on = false;
     change_everything();
     user->click("Apply");
+    // Apply keeps the saved nickname for an emptied field; Default takes the field as it is.
+    open_settings();
+    name_input().set_text("");
+    user->click("Apply");
+    EXPECT_EQ(saved().nickname, "Grace");
+    EXPECT_EQ(table().player_name_label[0]->text(), "Grace");
 
     open_settings();
     name_input().set_text("");
     user->click("Default");
     EXPECT_EQ(saved(), expected);
-    EXPECT_EQ(table().player_name_label[0]->text(), "Grace");
+    EXPECT_EQ(table().player_name_label[0]->text(), "");
     expect_in_force(*find_theme("Afternoon"));
     EXPECT_EQ(shown_avatars(), avatar_files_default());
     EXPECT_THAT(audio.looping, IsEmpty());

@@ -65,6 +65,17 @@ TEST_F(ProfileSync, TheProfilesLanguageSwitchesEverythingAndIsNotSentBack) {
     EXPECT_THAT(updates_sent(), IsEmpty());
 }
 
+TEST_F(ProfileSync, TheProfilesNicknameIsTakenAsItIsAndAMissingOneKeepsTheLocal) {
+    for (const auto& [profile, nickname] : {std::pair{Json{{"nickname", "Ada"}}, "Ada"},
+                                            {Json{{"nickname", 7}}, "Ada"},
+                                            {Json{{"avatar", "a.png"}}, "Ada"},
+                                            {Json{{"nickname", ""}}, ""}}) {
+        update_local_params(context, profile);
+        EXPECT_EQ(context.settings.params.nickname, nickname) << profile.dump();
+        EXPECT_EQ(context.files.load_params()["nickname"], nickname);
+    }
+}
+
 TEST_F(ProfileSync, AChosenLanguageIsSentOnlyWhenSignedInAndOnline) {
     set_gui_language(context, Language::CHN);
     EXPECT_THAT(updates_sent(), IsEmpty());

@@ -56,6 +56,15 @@ TEST_F(Program, TheMusicReachesTheAudioDriver) {
     EXPECT_EQ(program->end_with(SIGINT), 0);
 }
 
+TEST_F(Program, ComparesVersionsBeforeItReportsTheInstallation) {
+    const test::WithServer online;
+    launch();
+    ASSERT_TRUE(test::eventually([&] { return contains(log(), "Install meta Pinged successfully."); }))
+        << log();
+    EXPECT_THAT(log(), testing::ContainsRegex("App is up to date\\..*Install meta Pinged successfully\\."));
+    EXPECT_EQ(program->end_with(SIGTERM), 0) << errors();
+}
+
 TEST_F(Program, EndsCleanlyWhileEveryRequestIsStalled) {
     test::WithServer online;
     test::store_sign_in(online.server.create_account());

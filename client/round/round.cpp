@@ -44,7 +44,7 @@ void Round::appoint_host(rules::Seat seat, rules::Suit suit) {
     state.is_called = true;
     state.host_player = seat;
     state.called_suit = state.trump_suit = suit;
-    display.update_host_label();
+    display.show_host_mark();
     withdraw_calls();
 }
 

@@ -62,7 +62,7 @@ void RoundController::relabel_seats() {
     const RoundState& state = round_->state;
     if (!state.host_player) return;
 
-    round_->display.update_host_label();
+    round_->display.show_host_mark();
     if (state.is_partner_revealed && !state.teams.defense_team.empty())
         round_->display.update_partner_label();
 }

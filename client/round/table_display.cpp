@@ -50,6 +50,14 @@ void TableDisplay::clear_table() {
 }
 
 void TableDisplay::update_host_label(double delay) {
+    show_host_mark(delay);
+    post(delay, [](TableView& view) {
+        view.set_button_enabled(TableButton::assign, false);
+        view.set_message("");
+    });
+}
+
+void TableDisplay::show_host_mark(double delay) {
     set_seat_label(state_.host_player.value(), texts_.player_host_text, delay);
 }
 

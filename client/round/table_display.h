@@ -44,7 +44,11 @@ public:
 
     /// Blanks the labels and icons, switches off the buttons of a running round and empties the trick boxes.
     void clear_table();
+    /// The host mark on the host's seat, as a restored round shows it: Assign goes off and the message line
+    /// is emptied with it.
     void update_host_label(double delay = 0);
+    /// Only the mark, as the call that makes the host and a change of language put it there.
+    void show_host_mark(double delay = 0);
     /// Each seat's points while the teams are secret; afterwards the partner's mark and the attackers'
     /// points.
     void update_player_score(double delay = 0);

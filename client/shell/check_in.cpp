@@ -34,15 +34,22 @@ void ping(const std::string& url, const Json& install_meta, std::stop_token stop
 }  // namespace
 
 void check_in(Context& context) {
-    context.background.run([&context, owner = ui::Owner(context.lifetime), deployment = context.deployment,
-                            install_meta = context.installation.install_meta](std::stop_token stop) {
-        if (!is_connected(deployment.probe, stop)) return;
-        const std::string version = fetch_server_version(deployment.APP_VERSION_URL, stop).value_or("");
-        if (!version.empty())
-            ui::frame_clock().schedule_once(owner,
-                                            [&context, version] { version_message(context, version); });
-        ping(deployment.API_BASE_URL + "/ping/", install_meta, stop);
-    });
+    // Nothing means offline. The version's line comes before the ping's, so the ping waits for it.
+    using Answer = std::optional<std::string>;
+    context.background.run(
+        context.lifetime,
+        [deployment = context.deployment](std::stop_token stop) -> Answer {
+            if (!is_connected(deployment.probe, stop)) return std::nullopt;
+            return fetch_server_version(deployment.APP_VERSION_URL, stop).value_or("");
+        },
+        [&context](const Answer& version) {
+            if (!version) return;
+            if (!version->empty()) version_message(context, *version);
+            context.background.run([url = context.deployment.API_BASE_URL + "/ping/",
+                                    install_meta = context.installation.install_meta](std::stop_token stop) {
+                ping(url, install_meta, stop);
+            });
+        });
 }
 
 std::optional<std::string> fetch_server_version(const std::string& url, std::stop_token stop) {

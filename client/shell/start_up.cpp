@@ -1,6 +1,7 @@
 #include "client/shell/start_up.h"
 
 #include <QApplication>
+#include <exception>
 #include <fstream>
 
 #include "client/shell/system_events.h"
@@ -50,12 +51,15 @@ int run_client(int argc, char** argv, const Host& host) {
     const ui::ClockDriver clock_driver;
     APP_LOG(info, "==== Starting Varnok... ====");
     int status = EXIT_SUCCESS;
+    std::exception_ptr failure;
     {
         VarnokApp app(std::move(state), make_sdl_audio_output(), graphics);
         const SystemEvents system_events(app);
         app.on_start();
         status = QApplication::exec();
+        failure = app.failure;
     }
+    if (failure) std::rethrow_exception(failure);
     APP_LOG(info, "==== Varnok has exited. ====");
     return status;
 }

@@ -121,7 +121,14 @@ void VarnokApp::load_gui_single() {
         APP_LOG(info, "load_gui_single: SinglePlayerScreen already exists; just switching");
     } else {
         APP_LOG(info, "load_gui_single: creating SinglePlayerScreen");
-        sm.add_screen(features.make_table(TABLE_SCREEN));
+        try {
+            sm.add_screen(features.make_table(TABLE_SCREEN));
+        } catch (const std::exception& error) {
+            APP_LOG(err, "Cannot build the table: {}", error.what());
+            failure = std::current_exception();
+            window.close();
+            return;
+        }
     }
     sm.set_current(TABLE_SCREEN);
     if (context.settings.IS_FIRST_TIME_RUN) after(TOUR_DELAY, [this] { features.start_tour(); });

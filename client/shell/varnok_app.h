@@ -1,5 +1,7 @@
 #pragma once
 
+#include <exception>
+
 #include "client/shell/features.h"
 #include "client/shell/splash_screen.h"
 #include "client/state/context.h"
@@ -27,7 +29,8 @@ public:
     /// Ends every round, request, thread and sound. Closing the window does this; only the first call counts.
     void on_stop();
 
-    /// Switches to the table, which is built the first time.
+    /// Switches to the table, which is built the first time. A table that cannot be built ends the program as
+    /// a failed start-up does: the window closes and `failure` says why.
     void load_gui_single();
 
     Context context;
@@ -35,6 +38,8 @@ public:
     ui::ScreenManager& sm;
     SplashScreen& splash_screen;
     Features features;
+    /// What ended the program before its time, if anything did.
+    std::exception_ptr failure;
 
 private:
     void initialize_game_screen();

@@ -43,6 +43,10 @@ private:
             // A GET is now read in full. Its reply must get out, even if the handler brings about the end.
             if (request.method == "GET") on_end.reset();
             request.headers.erase("Accept-Encoding");
+            // A request that announces no body has none. The library would wait for one until the read
+            // time-out before it answers a method that nobody serves.
+            if (!request.has_header("Content-Length") && !request.has_header("Transfer-Encoding"))
+                request.set_header("Content-Length", "0");
         };
         return httplib::detail::process_client_socket(
             connection, read_timeout_sec_, 0, write_timeout_sec_, 0, [&](httplib::Stream& stream) {

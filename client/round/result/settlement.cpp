@@ -139,7 +139,8 @@ private:
 
     void remind_to_sign_in() {
         round_.show_warning(round_.text(REMINDER_TITLE), round_.text(REMINDER), true);
-        round_.display.post(5, [&context = context_](TableView&) {
+        // New and Load end the round, but not what the reminder leads to.
+        round_.display.post_lasting(5, [&context = context_](TableView&) {
             if (!context.account.IS_LOGGED_IN) context.hooks.open_login_popup();
         });
         round_.display.show_message("");

@@ -14,7 +14,7 @@ const std::string PROGRESS = "/api/profile/progress/";
 TEST_F(RoundTest, AGuestKeepsHisRecordsAndIsRemindedEverySecondRound) {
     int sign_in_forms = 0;
     context.hooks.open_login_popup = [&] { ++sign_in_forms; };
-    for (int rounds = 1; rounds <= 4; ++rounds) {
+    for (int rounds = 1; rounds <= 6; ++rounds) {
         view->popups.clear();
         start(deck_with_bot_host());
         finish_round();
@@ -22,11 +22,16 @@ TEST_F(RoundTest, AGuestKeepsHisRecordsAndIsRemindedEverySecondRound) {
         EXPECT_EQ(view->popups.back().starts_with("Login Reminder: "), is_due);
         EXPECT_EQ(view->message, is_due ? "" : "Played " + std::to_string(rounds) + " rounds.");
         EXPECT_THAT(view->enabled, ElementsAre(TableButton::login, TableButton::help));
-        time.run_for(5);
-        EXPECT_EQ(sign_in_forms, rounds / 2);
+        // The form follows the reminder whatever is pressed meanwhile.
+        time.run_for(4);
+        EXPECT_EQ(sign_in_forms, (rounds - 1) / 2);
+        if (rounds == 4) controller->start_new_game();
+        if (rounds == 6) controller->load_game();
+        time.run_for(1);
+        EXPECT_EQ(sign_in_forms, rounds / 2) << rounds;
     }
     const PlayerRecords& records = context.account.player_records;
-    EXPECT_EQ(records.total_winning_rounds + records.total_losing_rounds, 4);
+    EXPECT_EQ(records.total_winning_rounds + records.total_losing_rounds, 6);
 }
 
 struct SettlementTest : SignedInRoundTest {

@@ -6,6 +6,7 @@
 namespace varnok {
 namespace {
 
+using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -31,8 +32,7 @@ TEST_F(CheckIn, AsksForTheVersionAndThenReportsTheInstallationWithoutCredentials
     EXPECT_EQ(requests[1].json(), context.files.load_install_meta());
     EXPECT_FALSE(requests[1].header("Authorization") || requests[1].header("Accept-Language"));
     EXPECT_EQ(log.text().find("warning"), std::string::npos);
-    EXPECT_THAT(log.text(), HasSubstr("App is up to date."));
-    EXPECT_THAT(log.text(), HasSubstr("Install meta Pinged successfully."));
+    EXPECT_THAT(log.text(), ContainsRegex("App is up to date\\..*Install meta Pinged successfully\\."));
 }
 
 TEST_F(CheckIn, AnyDifferenceInTheFirstThreePartsIsANewVersion) {
@@ -46,6 +46,7 @@ TEST_F(CheckIn, AnyDifferenceInTheFirstThreePartsIsANewVersion) {
         ElementsAre("Current version 1.0.0. A new version 1.0 is available, download at the website.",
                     "Current version 1.0.0. A new version 0.9.9.1 is available, download at the website."));
     EXPECT_EQ(context.notices.first_message(), messages.back());
+    EXPECT_THAT(log.text(), ContainsRegex("A new version 0\\.9\\.9\\.1 is available[^\n]*\n[^\n]*Pinged"));
 }
 
 TEST_F(CheckIn, FailuresAreOnlyLogged) {
@@ -55,8 +56,8 @@ TEST_F(CheckIn, FailuresAreOnlyLogged) {
     run();
     run();
     EXPECT_THAT(messages, IsEmpty());
-    EXPECT_THAT(log.text(), HasSubstr("warning Version check failed."));
-    EXPECT_THAT(log.text(), HasSubstr("warning Failed to Ping install meta: 201 made"));
+    EXPECT_THAT(log.text(), ContainsRegex("warning Version check failed\\.\n[^\n]*"
+                                          "warning Failed to Ping install meta: 201 made"));
     EXPECT_THAT(log.text(), HasSubstr("error Error: "));
 }
 

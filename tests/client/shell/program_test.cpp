@@ -7,13 +7,34 @@
 namespace varnok {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
+
+/// The built game, less one resource file, in a folder of its own. Only the program itself is copied: the
+/// libraries and the other resources are links to the built ones.
+fs::path game_without(const fs::path& resource) {
+    const fs::path built = test::program_dir(), game = test::home_dir() / "game";
+    fs::create_directories(game / "bin");
+    fs::copy_file(built / "varnok", game / "bin/varnok");
+    fs::create_directory_symlink(built.parent_path() / "lib", game / "lib");
+    const fs::path resources = built / "VarnokCode";
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(resources)) {
+        const fs::path copy = game / "bin/VarnokCode" / entry.path().lexically_relative(resources);
+        if (entry.is_directory()) {
+            fs::create_directories(copy);
+        } else {
+            fs::create_symlink(entry.path(), copy);
+        }
+    }
+    EXPECT_TRUE(fs::remove(game / "bin/VarnokCode" / resource));
+    return game;
+}
 
 /// The built program, in a process of its own.
 class Program : public testing::Test {
 protected:
-    void launch() {
-        program.emplace(std::vector{(test::program_dir() / "varnok").string()}, test::home_dir() / "stderr");
+    void launch(const fs::path& program_dir = test::program_dir()) {
+        program.emplace(std::vector{(program_dir / "varnok").string()}, test::home_dir() / "stderr");
     }
 
     std::string log() const { return read_file(files.log_file_path()).value_or(""); }
@@ -62,6 +83,17 @@ TEST_F(Program, StartsWithoutAWritableLogAndLogsToStandardErrorInstead) {
     }
 }
 
+TEST_F(Program, ATableThatCannotBeBuiltFailsTheProcessToo) {
+    const fs::path game = game_without("images/level_star.png");
+    launch(game / "bin");
+    ASSERT_TRUE(test::eventually([&] { return !errors().empty(); })) << log();
+    EXPECT_EQ(program->wait(), 1);
+    EXPECT_THAT(errors(),
+                testing::StartsWith("varnok: Asset not found: " +
+                                    (game / "bin/VarnokCode/images/level_star.png").string() + "\n"));
+    EXPECT_THAT(log(), testing::ContainsRegex("creating SinglePlayerScreen.*Cannot build the table: .*Bye!"));
+}
+
 TEST_F(Program, TheMusicReachesTheAudioDriver) {
     const std::filesystem::path samples = test::home_dir() / "audio.raw";
     test::stub_command("pactl",
@@ -74,6 +106,15 @@ TEST_F(Program, TheMusicReachesTheAudioDriver) {
         return read_file(samples).value_or("").find_first_not_of('\0') != std::string::npos;
     })) << log();
     EXPECT_EQ(program->end_with(SIGINT), 0);
+}
+
+TEST_F(Program, ComparesVersionsBeforeItReportsTheInstallation) {
+    const test::WithServer online;
+    launch();
+    ASSERT_TRUE(test::eventually([&] { return contains(log(), "Install meta Pinged successfully."); }))
+        << log();
+    EXPECT_THAT(log(), testing::ContainsRegex("App is up to date\\..*Install meta Pinged successfully\\."));
+    EXPECT_EQ(program->end_with(SIGTERM), 0) << errors();
 }
 
 TEST_F(Program, EndsCleanlyWhileEveryRequestIsStalled) {

@@ -49,20 +49,29 @@ TEST(Authorization, UrlsAreSplitByTheGenericSyntax) {
     EXPECT_EQ(split_url("1s://h"), (UrlParts{"", "", "1s://h", ""}));
 }
 
-/// A connection that says nothing.
-class IdleSocket {
+/// A connection that says nothing, unless told to, and never ends its side of it.
+class RawConnection {
 public:
-    explicit IdleSocket(const std::string& url) {
+    explicit RawConnection(const std::string& url) {
         const std::string port = split(split_url(url).authority, ':').at(1);
         const sockaddr_in address{AF_INET, htons(std::stoi(port)), {htonl(INADDR_LOOPBACK)}, {}};
         EXPECT_EQ(connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
     }
-    ~IdleSocket() { close(socket_); }
+    ~RawConnection() { close(socket_); }
 
     /// Whether the listener has neither answered nor hung up.
     bool is_waiting() const {
         char byte;
         return recv(socket_, &byte, 1, MSG_DONTWAIT) < 0 && errno == EAGAIN;
+    }
+
+    /// Sends `request` as it stands and returns all that comes back until the listener hangs up.
+    std::string exchange(std::string_view request) const {
+        EXPECT_EQ(send(socket_, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+        std::string reply;
+        char buffer[4096];
+        for (ssize_t n; (n = recv(socket_, buffer, sizeof buffer, 0)) > 0;) reply.append(buffer, n);
+        return reply;
     }
 
 private:
@@ -72,7 +81,7 @@ private:
 TEST(LoopbackListener, FinishesTheReplyThatIsUnderWayWhenItEnds) {
     std::optional<LoopbackListener> listener(std::in_place, "127.0.0.1");
     const std::string url = "http://127.0.0.1:" + std::to_string(listener->port());
-    const IdleSocket idle(url);
+    const RawConnection idle(url);
     std::latch asked(1);
     listener->serve([&](const std::string&) {
         asked.count_down();
@@ -112,10 +121,20 @@ TEST_F(DesktopFlow, StrayRequestsAndASilentConnectionLeaveTheAttemptWaiting) {
     use_language(Language::CHN);
     start();
     EXPECT_THAT(callback, testing::MatchesRegex("http://127\\.0\\.0\\.1:[0-9]+/callback"));
-    const IdleSocket idle(callback);
+    const RawConnection idle(callback);
     EXPECT_EQ(visit(replace_all(callback, "callback", "favicon.ico")).status_code, 204);
     EXPECT_EQ(visit(callback + "/").status_code, 204);
     EXPECT_GE(visit(callback, "DELETE").status_code, 400);
+    // Another method gets the library's own answer for a path it does not serve, without waiting for a
+    // body that was never announced.
+    const std::string target = split_url(callback).path + "?code=c&state=" + state;
+    for (const std::string& request :
+         {"POST " + target + " HTTP/1.1\r\nHost: h\r\n\r\n", "PUT " + target + " HTTP/1.1\r\n\r\n",
+          "POST " + target + " HTTP/1.1\r\nContent-Length: 3\r\n\r\nc=c"}) {
+        EXPECT_THAT(RawConnection(callback).exchange(request),
+                    testing::StartsWith("HTTP/1.1 404 Not Found\r\n"))
+            << request;
+    }
     EXPECT_THAT(results, IsEmpty());
     EXPECT_TRUE(idle.is_waiting());
 

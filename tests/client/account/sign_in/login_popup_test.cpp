@@ -101,6 +101,7 @@ TEST_F(LoginPopup, ALongRefusalWrapsInsideTheForm) {
         EXPECT_LE(shown.top(), room.top() + 0.01);
         EXPECT_LT(line.shown_font_size(), line.font_size());
         EXPECT_EQ(line.shown_text().ends_with("…"), words > 20);
+        user->snapshot("long_refusal_" + std::to_string(words));
         press("Close");
     }
 }

@@ -22,11 +22,11 @@ constexpr Bilingual LOAD_LIMIT_TITLE{"Cannot Load Saved Game", "无法载入存�
 constexpr Bilingual LOAD_LIMIT{"The saved game state has been loaded {} times, \nand cannot be loaded again.",
                                "存档资料已被载入（{}次），无法再载入。"};
 
-/// The saved game, and the one before it while a save awaits the server's word (or since a crash cut the save
-/// short). Nothing where a file is missing or unreadable.
+/// The saved game, and the other record that the server may name: the game before a save that the server has
+/// not taken, or a save that it may still take. Nothing where a file is missing or unreadable.
 struct SavedRecords {
     std::optional<GameState> latest;
-    std::optional<GameState> previous;
+    std::optional<GameState> other;
 };
 
 std::string record_id(const Json& record) {
@@ -37,9 +37,14 @@ bool names(const Json& server_state, const std::string& game_state_id) {
     return !game_state_id.empty() && text_field(server_state, "game_state_id") == game_state_id;
 }
 
-void forget_previous(const platform::SaveFiles& files) {
-    std::error_code ignored;
-    std::filesystem::remove(files.previous_game_state_path(), ignored);
+/// Writes `record`, or removes the file when there is none.
+void keep_other(const platform::SaveFiles& files, const Json& record) {
+    if (record.is_null()) {
+        std::error_code ignored;
+        std::filesystem::remove(files.previous_game_state_path(), ignored);
+    } else {
+        platform::save_record(record, files.previous_game_state_path());
+    }
 }
 
 bool register_with_server(SecureAPIClient& api, const GameState& game_state) {
@@ -56,14 +61,13 @@ bool register_with_server(SecureAPIClient& api, const GameState& game_state) {
 /// a crash in the meantime loses neither. Nothing when it cannot be told which record that is.
 std::optional<Json> set_aside(const platform::SaveFiles& files, SecureAPIClient& api) {
     const Json latest = files.load_game_state();
-    const Json kept = platform::load_record(files.previous_game_state_path());
-    if (!kept.is_null()) {
-        // A save that never heard back left it, so the server names either record.
+    const Json other = platform::load_record(files.previous_game_state_path());
+    if (!other.is_null()) {
         const std::optional<Json> server_state = api.get_game_state();
         if (!server_state) return std::nullopt;
-        if (!names(*server_state, record_id(latest))) return kept;
+        if (!names(*server_state, record_id(latest))) return other;
     }
-    if (!latest.is_null()) platform::save_record(latest, files.previous_game_state_path());
+    keep_other(files, latest);
     return latest;
 }
 
@@ -71,11 +75,16 @@ std::optional<Json> set_aside(const platform::SaveFiles& files, SecureAPIClient&
 bool store(const platform::SaveFiles& files, SecureAPIClient& api, const GameState& game_state) {
     const std::optional<Json> previous = set_aside(files, api);
     if (!previous) return false;
-    files.save_game_state(to_record(game_state));
-    const bool is_accepted = register_with_server(api, game_state);
-    if (!is_accepted) files.save_game_state(*previous);
-    forget_previous(files);
-    return is_accepted;
+    const Json record = to_record(game_state);
+    files.save_game_state(record);
+    if (register_with_server(api, game_state)) {
+        keep_other(files, nullptr);
+        return true;
+    }
+    // A server that never answered may take the save yet, so it stays as the other record.
+    files.save_game_state(*previous);
+    keep_other(files, record);
+    return false;
 }
 
 SavedRecords read_saved_records(const platform::SaveFiles& files) {
@@ -85,16 +94,18 @@ SavedRecords read_saved_records(const platform::SaveFiles& files) {
 
 /// The record that the server names, if either is.
 const GameState* named_record(const Json& server_state, const SavedRecords& saved) {
-    for (const std::optional<GameState>* record : {&saved.latest, &saved.previous}) {
+    for (const std::optional<GameState>* record : {&saved.latest, &saved.other}) {
         if (*record && names(server_state, (*record)->game_state_id)) return &**record;
     }
     return nullptr;
 }
 
-/// Leaves on disk only the record that the server names, as the saved game.
-void agree_with_server(const platform::SaveFiles& files, const std::optional<GameState>& promoted) {
-    if (promoted) files.save_game_state(to_record(*promoted));
-    forget_previous(files);
+/// Makes the other record the saved game, so that the files agree with the server again, and keeps the one
+/// that it replaces as the other.
+void swap_records(const platform::SaveFiles& files) {
+    const Json latest = files.load_game_state();
+    files.save_game_state(platform::load_record(files.previous_game_state_path()));
+    keep_other(files, latest);
 }
 
 bool refuse(Round& round, Bilingual reason) {
@@ -133,12 +144,8 @@ bool start_load_game(Round& round, Turn& turn, const SavedRecords& saved) {
     if (!server_state) return refuse(round, NO_SERVER_RECORD);
     const GameState* const saved_state = named_record(*server_state, saved);
     if (!saved_state) return refuse(round, MISMATCH);
-    if (saved.previous) {
-        std::optional<GameState> promoted;
-        if (saved_state == &*saved.previous) promoted = *saved_state;
-        turn.await(context.account_worker,
-                   [files = context.files, promoted] { agree_with_server(files, promoted); });
-    }
+    if (saved.other && saved_state == &*saved.other)
+        turn.await(context.account_worker, [files = context.files] { swap_records(files); });
     if (!count_load(round, turn, *server_state)) return false;
 
     round.state = RoundState(*saved_state, attackers_points(*server_state, *saved_state));
@@ -161,7 +168,7 @@ void save_game(Round& round, Turn& turn, const GameState& game_state) {
 
 bool restore_saved_game(Round& round, Turn& turn) {
     const SavedRecords saved = read_saved_records(round.context.files);
-    if (!saved.latest && !saved.previous) return refuse(round, NO_SAVED_GAME);
+    if (!saved.latest && !saved.other) return refuse(round, NO_SAVED_GAME);
     if (!round.context.account.IS_LOGGED_IN) return refuse(round, NOT_SIGNED_IN);
 
     round.display.show_message(round.text(VERIFYING));

@@ -201,7 +201,7 @@ TEST_F(SavingTest, AFailedSaveWarnsAndLeavesThePreviousGameLoadable) {
     is_online = true;
 
     server.inject({.path = GAME_STATE, .method = "PATCH", .status = 500});
-    save();
+    const GameState refused = save();
 
     const auto folder = files.game_state_path().parent_path();
     const auto aside = folder.string() + ".aside";
@@ -214,7 +214,7 @@ TEST_F(SavingTest, AFailedSaveWarnsAndLeavesThePreviousGameLoadable) {
     const std::string failure = "Cannot Save Game: Unable to save game state.";
     EXPECT_THAT(view->popups,
                 ElementsAre("No Network Connection: Unable to save game state.", failure, failure));
-    EXPECT_EQ(disk(), (Disk{to_record(previous), nullptr}));
+    EXPECT_EQ(disk(), (Disk{to_record(previous), to_record(refused)}));
     EXPECT_EQ(load(), previous.saved_hands);
 }
 
@@ -226,17 +226,23 @@ TEST_F(SavingTest, ACrashWhileTheServerHoldsASaveLosesNeitherGame) {
         const GameState new_game = state().game_state.value();
         ASSERT_NE(new_game.saved_hands, old_game.saved_hands);
         const GameState& named = is_taken ? new_game : old_game;
+        const GameState& other = is_taken ? old_game : new_game;
 
         const Disk at_crash = save_held({.drop = !is_taken});
         EXPECT_EQ(at_crash, (Disk{to_record(new_game), to_record(old_game)})) << is_taken;
-        EXPECT_EQ(disk(), (Disk{to_record(named), nullptr})) << is_taken;
+        EXPECT_EQ(disk(), (Disk{to_record(named), is_taken ? nullptr : to_record(new_game)})) << is_taken;
         EXPECT_EQ(server_field("game_state_id"), named.game_state_id);
 
         restart();
         put_back(at_crash);
         EXPECT_EQ(load(), named.saved_hands) << is_taken;
-        EXPECT_EQ(disk(), (Disk{to_record(named), nullptr})) << is_taken;
+        EXPECT_EQ(disk(), (Disk{to_record(named), to_record(other)})) << is_taken;
         EXPECT_EQ(server_field("game_state_load_count"), 1);
+
+        // A server that takes the save only after the restart.
+        server.set_profile(account, {{"game_state_id", other.game_state_id}});
+        EXPECT_EQ(load(), other.saved_hands) << is_taken;
+        EXPECT_EQ(disk(), (Disk{to_record(other), to_record(named)})) << is_taken;
     }
 }
 
@@ -244,10 +250,8 @@ TEST_F(SavingTest, ASaveAfterACrashKeepsTheGameThatTheServerNames) {
     struct Case {
         bool names_latest;
         int status_of_asking;  ///< 0: the server answers which game it names.
-        bool is_sent;
     };
-    for (const auto& [names_latest, status_of_asking, is_sent] :
-         {Case{false, 0, true}, Case{true, 0, true}, Case{false, 503, false}}) {
+    for (const auto& [names_latest, status_of_asking] : {Case{false, 0}, Case{true, 0}, Case{false, 503}}) {
         restart();
         const GameState accepted = start_and_save();
         play_on();
@@ -262,20 +266,27 @@ TEST_F(SavingTest, ASaveAfterACrashKeepsTheGameThatTheServerNames) {
         if (status_of_asking)
             server.inject({.path = GAME_STATE, .method = "GET", .status = status_of_asking});
         server.inject({.path = GAME_STATE, .method = "PATCH", .status = 500});
-        save();
+        const GameState refused = save();
+        const bool is_sent = !status_of_asking;
         EXPECT_EQ(is_patched(), is_sent);
-        EXPECT_EQ(disk(), (is_sent ? Disk{to_record(named), nullptr} : left)) << names_latest;
+        const Disk expected = is_sent ? Disk{to_record(named), to_record(refused)} : left;
+        EXPECT_EQ(disk(), expected) << names_latest;
         EXPECT_THAT(view->popups, ElementsAre("Cannot Save Game: Unable to save game state."));
 
         server.clear_faults();
         EXPECT_EQ(load(), named.saved_hands) << names_latest;
-        EXPECT_EQ(disk(), (Disk{to_record(named), nullptr}));
+        EXPECT_EQ(disk().latest, to_record(named));
+
+        sit_until([&] { return state().game_state.has_value(); });
+        const GameState taken = save();
+        EXPECT_EQ(disk(), (Disk{to_record(taken), nullptr}));
     }
 }
 
 TEST_F(SavingTest, QuittingWhileTheServerHoldsASaveGoesBackToTheGameBefore) {
     const GameState old_game = start_and_save();
     play_on();
+    const GameState new_game = state().game_state.value();
     server.inject({.path = GAME_STATE, .method = "PATCH", .hold = true});
     controller->save_game_state_local();
     time.advance(0.2);
@@ -283,7 +294,7 @@ TEST_F(SavingTest, QuittingWhileTheServerHoldsASaveGoesBackToTheGameBefore) {
 
     controller->stop();
     context.shut_down();
-    EXPECT_EQ(disk(), (Disk{to_record(old_game), nullptr}));
+    EXPECT_EQ(disk(), (Disk{to_record(old_game), to_record(new_game)}));
     server.release();
 }
 

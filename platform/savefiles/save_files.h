@@ -18,6 +18,8 @@ public:
 
     std::filesystem::path params_path() const { return directory_ / "params.pkl"; }
     std::filesystem::path game_state_path() const { return directory_ / "game_state_save.pkl"; }
+    /// The other saved game, kept while the server may name it rather than the last one saved.
+    std::filesystem::path previous_game_state_path() const { return directory_ / "game_state_previous.pkl"; }
     std::filesystem::path meta_data_path() const { return directory_ / "install_meta.pkl"; }
     std::filesystem::path log_file_path() const { return directory_ / "varnok.log"; }
 

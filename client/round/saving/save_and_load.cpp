@@ -1,6 +1,7 @@
 #include "client/round/saving/save_and_load.h"
 
 #include "client/round/round.h"
+#include "platform/savefiles/record_file.h"
 #include "platform/savefiles/save_files.h"
 
 namespace varnok {
@@ -21,9 +22,29 @@ constexpr Bilingual LOAD_LIMIT_TITLE{"Cannot Load Saved Game", "无法载入存�
 constexpr Bilingual LOAD_LIMIT{"The saved game state has been loaded {} times, \nand cannot be loaded again.",
                                "存档资料已被载入（{}次），无法再载入。"};
 
-bool names(const Json& server_state, const GameState& game_state) {
-    return !game_state.game_state_id.empty() &&
-           text_field(server_state, "game_state_id") == game_state.game_state_id;
+/// The saved game, and the other record that the server may name: the game before a save that the server has
+/// not taken, or a save that it may still take. Nothing where a file is missing or unreadable.
+struct SavedRecords {
+    std::optional<GameState> latest;
+    std::optional<GameState> other;
+};
+
+std::string record_id(const Json& record) {
+    return text_field(record, "game_state_id").value_or("");
+}
+
+bool names(const Json& server_state, const std::string& game_state_id) {
+    return !game_state_id.empty() && text_field(server_state, "game_state_id") == game_state_id;
+}
+
+/// Writes `record`, or removes the file when there is none.
+void keep_other(const platform::SaveFiles& files, const Json& record) {
+    if (record.is_null()) {
+        std::error_code ignored;
+        std::filesystem::remove(files.previous_game_state_path(), ignored);
+    } else {
+        platform::save_record(record, files.previous_game_state_path());
+    }
 }
 
 bool register_with_server(SecureAPIClient& api, const GameState& game_state) {
@@ -33,17 +54,58 @@ bool register_with_server(SecureAPIClient& api, const GameState& game_state) {
     }
     // Perhaps only the answer was lost. Going back to the old file would then lose both games.
     const std::optional<Json> server_state = api.get_game_state();
-    return server_state && names(*server_state, game_state);
+    return server_state && names(*server_state, game_state.game_state_id);
 }
 
-/// One job of the account worker, so that nothing comes between its steps. Throws when the write fails.
-bool store(const platform::SaveFiles& files, SecureAPIClient& api, const GameState& game_state) {
-    const Json previous = files.load_game_state();
-    files.save_game_state(to_record(game_state));
-    if (register_with_server(api, game_state)) return true;
+/// The record to go back to if the server does not take the new one, kept on disk too until it has, so that
+/// a crash in the meantime loses neither. Nothing when it cannot be told which record that is.
+std::optional<Json> set_aside(const platform::SaveFiles& files, SecureAPIClient& api) {
+    const Json latest = files.load_game_state();
+    const Json other = platform::load_record(files.previous_game_state_path());
+    if (!other.is_null()) {
+        const std::optional<Json> server_state = api.get_game_state();
+        if (!server_state) return std::nullopt;
+        if (!names(*server_state, record_id(latest))) return other;
+    }
+    keep_other(files, latest);
+    return latest;
+}
 
-    files.save_game_state(previous);
+/// One job of the account worker, so that nothing comes between its steps. Throws when a write fails.
+bool store(const platform::SaveFiles& files, SecureAPIClient& api, const GameState& game_state) {
+    const std::optional<Json> previous = set_aside(files, api);
+    if (!previous) return false;
+    const Json record = to_record(game_state);
+    files.save_game_state(record);
+    if (register_with_server(api, game_state)) {
+        keep_other(files, nullptr);
+        return true;
+    }
+    // A server that never answered may take the save yet, so it stays as the other record.
+    files.save_game_state(*previous);
+    keep_other(files, record);
     return false;
+}
+
+SavedRecords read_saved_records(const platform::SaveFiles& files) {
+    return {read_game_state(files.load_game_state()),
+            read_game_state(platform::load_record(files.previous_game_state_path()))};
+}
+
+/// The record that the server names, if either is.
+const GameState* named_record(const Json& server_state, const SavedRecords& saved) {
+    for (const std::optional<GameState>* record : {&saved.latest, &saved.other}) {
+        if (*record && names(server_state, (*record)->game_state_id)) return &**record;
+    }
+    return nullptr;
+}
+
+/// Makes the other record the saved game, so that the files agree with the server again, and keeps the one
+/// that it replaces as the other.
+void swap_records(const platform::SaveFiles& files) {
+    const Json latest = files.load_game_state();
+    files.save_game_state(platform::load_record(files.previous_game_state_path()));
+    keep_other(files, latest);
 }
 
 bool refuse(Round& round, Bilingual reason) {
@@ -72,7 +134,7 @@ int attackers_points(const Json& server_state, const GameState& saved) {
     return points && *points >= 0 && *points <= DECK_POINTS ? static_cast<int>(*points) : attack_score(saved);
 }
 
-bool start_load_game(Round& round, Turn& turn, const GameState& saved_state) {
+bool start_load_game(Round& round, Turn& turn, const SavedRecords& saved) {
     Context& context = round.context;
     const ui::Owner sign_in = context.sign_in;
     const std::optional<Json> server_state =
@@ -80,10 +142,13 @@ bool start_load_game(Round& round, Turn& turn, const GameState& saved_state) {
 
     if (!sign_in.alive()) return refuse(round, NOT_SIGNED_IN);
     if (!server_state) return refuse(round, NO_SERVER_RECORD);
-    if (!names(*server_state, saved_state)) return refuse(round, MISMATCH);
+    const GameState* const saved_state = named_record(*server_state, saved);
+    if (!saved_state) return refuse(round, MISMATCH);
+    if (saved.other && saved_state == &*saved.other)
+        turn.await(context.account_worker, [files = context.files] { swap_records(files); });
     if (!count_load(round, turn, *server_state)) return false;
 
-    round.state = RoundState(saved_state, attackers_points(*server_state, saved_state));
+    round.state = RoundState(*saved_state, attackers_points(*server_state, *saved_state));
     return true;
 }
 
@@ -102,13 +167,13 @@ void save_game(Round& round, Turn& turn, const GameState& game_state) {
 }
 
 bool restore_saved_game(Round& round, Turn& turn) {
-    const std::optional<GameState> saved_state = read_game_state(round.context.files.load_game_state());
-    if (!saved_state) return refuse(round, NO_SAVED_GAME);
+    const SavedRecords saved = read_saved_records(round.context.files);
+    if (!saved.latest && !saved.other) return refuse(round, NO_SAVED_GAME);
     if (!round.context.account.IS_LOGGED_IN) return refuse(round, NOT_SIGNED_IN);
 
     round.display.show_message(round.text(VERIFYING));
     turn.pause(0.1);
-    return start_load_game(round, turn, *saved_state);
+    return start_load_game(round, turn, saved);
 }
 
 }  // namespace varnok

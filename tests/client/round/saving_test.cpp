@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "platform/savefiles/record_file.h"
 #include "platform/savefiles/save_files.h"
 #include "tests/client/round/round_fixture.h"
 
@@ -84,6 +87,56 @@ struct SavingTest : SignedInRoundTest {
 
     Json server_field(const char* key) { return server.profile(account)[key]; }
 
+    /// The two records of a saved game as they are on disk; null where there is none.
+    struct Disk {
+        Json latest;
+        Json previous;
+        friend bool operator==(const Disk&, const Disk&) = default;
+        friend void PrintTo(const Disk& disk, std::ostream* out) {
+            for (const Json* record : {&disk.latest, &disk.previous})
+                *out << (record->is_object() ? record->value("game_state_id", "?") : record->dump()) << " ";
+        }
+    };
+
+    Disk disk() const {
+        return {files.load_game_state(), platform::load_record(files.previous_game_state_path())};
+    }
+
+    /// As a crash would have left them.
+    void put_back(const Disk& records) const {
+        platform::save_record(records.latest, files.game_state_path());
+        if (records.previous.is_null()) {
+            std::filesystem::remove(files.previous_game_state_path());
+        } else {
+            platform::save_record(records.previous, files.previous_game_state_path());
+        }
+    }
+
+    bool is_patched() {
+        return std::ranges::any_of(server.requests(GAME_STATE),
+                                   [](const RecordedRequest& request) { return request.method == "PATCH"; });
+    }
+    [[nodiscard]] bool await_patch() {
+        return eventually([&] { return is_patched(); });
+    }
+
+    /// Saves while the server holds the request, and tells what is on disk meanwhile. Then the server goes on
+    /// as `fault` says, and the save comes to its end.
+    Disk save_held(Fault fault) {
+        server.clear_requests();
+        fault.path = GAME_STATE;
+        fault.method = "PATCH";
+        fault.hold = true;
+        server.inject(fault);
+        controller->save_game_state_local();
+        time.advance(0.2);
+        EXPECT_TRUE(await_patch());
+        const Disk meanwhile = disk();
+        server.release();
+        time.run_for(1);
+        return meanwhile;
+    }
+
     const platform::SaveFiles& files = context.files;
 };
 
@@ -148,7 +201,7 @@ TEST_F(SavingTest, AFailedSaveWarnsAndLeavesThePreviousGameLoadable) {
     is_online = true;
 
     server.inject({.path = GAME_STATE, .method = "PATCH", .status = 500});
-    save();
+    const GameState refused = save();
 
     const auto folder = files.game_state_path().parent_path();
     const auto aside = folder.string() + ".aside";
@@ -161,6 +214,7 @@ TEST_F(SavingTest, AFailedSaveWarnsAndLeavesThePreviousGameLoadable) {
     const std::string failure = "Cannot Save Game: Unable to save game state.";
     EXPECT_THAT(view->popups,
                 ElementsAre("No Network Connection: Unable to save game state.", failure, failure));
+    EXPECT_EQ(disk(), (Disk{to_record(previous), to_record(refused)}));
     EXPECT_EQ(load(), previous.saved_hands);
 }
 
@@ -170,6 +224,86 @@ TEST_F(SavingTest, TheGameOfAPlayerWithoutANicknameIsSavedAndLoaded) {
     EXPECT_THAT(saved.game_state_id, testing::MatchesRegex("Varnok--[0-9]{10}"));
     EXPECT_EQ(server_field("game_state_id"), saved.game_state_id);
     EXPECT_EQ(load(), saved.saved_hands);
+}
+
+TEST_F(SavingTest, ACrashWhileTheServerHoldsASaveLosesNeitherGame) {
+    for (const bool is_taken : {false, true}) {
+        restart();
+        const GameState old_game = start_and_save();
+        play_on();
+        const GameState new_game = state().game_state.value();
+        ASSERT_NE(new_game.saved_hands, old_game.saved_hands);
+        const GameState& named = is_taken ? new_game : old_game;
+        const GameState& other = is_taken ? old_game : new_game;
+
+        const Disk at_crash = save_held({.drop = !is_taken});
+        EXPECT_EQ(at_crash, (Disk{to_record(new_game), to_record(old_game)})) << is_taken;
+        EXPECT_EQ(disk(), (Disk{to_record(named), is_taken ? nullptr : to_record(new_game)})) << is_taken;
+        EXPECT_EQ(server_field("game_state_id"), named.game_state_id);
+
+        restart();
+        put_back(at_crash);
+        EXPECT_EQ(load(), named.saved_hands) << is_taken;
+        EXPECT_EQ(disk(), (Disk{to_record(named), to_record(other)})) << is_taken;
+        EXPECT_EQ(server_field("game_state_load_count"), 1);
+
+        // A server that takes the save only after the restart.
+        server.set_profile(account, {{"game_state_id", other.game_state_id}});
+        EXPECT_EQ(load(), other.saved_hands) << is_taken;
+        EXPECT_EQ(disk(), (Disk{to_record(other), to_record(named)})) << is_taken;
+    }
+}
+
+TEST_F(SavingTest, ASaveAfterACrashKeepsTheGameThatTheServerNames) {
+    struct Case {
+        bool names_latest;
+        int status_of_asking;  ///< 0: the server answers which game it names.
+    };
+    for (const auto& [names_latest, status_of_asking] : {Case{false, 0}, Case{true, 0}, Case{false, 503}}) {
+        restart();
+        const GameState accepted = start_and_save();
+        play_on();
+        const GameState unconfirmed = state().game_state.value();
+        const Disk left = {to_record(unconfirmed), to_record(accepted)};
+        put_back(left);
+        if (names_latest) server.set_profile(account, {{"game_state_id", unconfirmed.game_state_id}});
+        const GameState& named = names_latest ? unconfirmed : accepted;
+        play_on();
+
+        server.clear_requests();
+        if (status_of_asking)
+            server.inject({.path = GAME_STATE, .method = "GET", .status = status_of_asking});
+        server.inject({.path = GAME_STATE, .method = "PATCH", .status = 500});
+        const GameState refused = save();
+        const bool is_sent = !status_of_asking;
+        EXPECT_EQ(is_patched(), is_sent);
+        const Disk expected = is_sent ? Disk{to_record(named), to_record(refused)} : left;
+        EXPECT_EQ(disk(), expected) << names_latest;
+        EXPECT_THAT(view->popups, ElementsAre("Cannot Save Game: Unable to save game state."));
+
+        server.clear_faults();
+        EXPECT_EQ(load(), named.saved_hands) << names_latest;
+        EXPECT_EQ(disk().latest, to_record(named));
+
+        sit_until([&] { return state().game_state.has_value(); });
+        const GameState taken = save();
+        EXPECT_EQ(disk(), (Disk{to_record(taken), nullptr}));
+    }
+}
+
+TEST_F(SavingTest, QuittingWhileTheServerHoldsASaveGoesBackToTheGameBefore) {
+    const GameState old_game = start_and_save();
+    play_on();
+    const GameState new_game = state().game_state.value();
+    server.inject({.path = GAME_STATE, .method = "PATCH", .hold = true});
+    controller->save_game_state_local();
+    time.advance(0.2);
+    ASSERT_TRUE(await_patch());
+
+    controller->stop();
+    context.shut_down();
+    EXPECT_EQ(disk(), (Disk{to_record(old_game), to_record(new_game)}));
+    server.release();
 }
 
 TEST_F(SavingTest, ASaveWhoseAnswerIsLostStillCounts) {

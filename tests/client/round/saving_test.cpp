@@ -116,8 +116,13 @@ struct SavingTest : SignedInRoundTest {
         return std::ranges::any_of(server.requests(GAME_STATE),
                                    [](const RecordedRequest& request) { return request.method == "PATCH"; });
     }
+    /// The save's steps pass through the clock, so time goes on, a little at a time, until the request is
+    /// made.
     [[nodiscard]] bool await_patch() {
-        return eventually([&] { return is_patched(); });
+        return eventually([&] {
+            time.advance(0.05);
+            return is_patched();
+        });
     }
 
     /// Saves while the server holds the request, and tells what is on disk meanwhile. Then the server goes on
@@ -295,6 +300,7 @@ TEST_F(SavingTest, QuittingWhileTheServerHoldsASaveGoesBackToTheGameBefore) {
     const GameState old_game = start_and_save();
     play_on();
     const GameState new_game = state().game_state.value();
+    server.clear_requests();
     server.inject({.path = GAME_STATE, .method = "PATCH", .hold = true});
     controller->save_game_state_local();
     time.advance(0.2);

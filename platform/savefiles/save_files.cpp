@@ -10,18 +10,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Every record written here, the saved game that is kept until the server has taken its successor included.
-constexpr std::array<std::string_view, 4> RECORD_NAMES{"params.pkl", "game_state_save.pkl",
-                                                       "game_state_previous.pkl", "install_meta.pkl"};
 constexpr std::size_t TEMPORARY_SUFFIX = 6;
 
 bool is_letter_or_digit(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-/// The name that the atomic write gives its temporary file for a record.
-bool is_temporary_record(std::string_view name) {
-    return std::ranges::any_of(RECORD_NAMES, [&](std::string_view record) {
+/// Whether `name` is one that the atomic write gives its temporary file for one of the records.
+bool is_temporary_record(std::string_view name, const std::array<std::string, 4>& records) {
+    return std::ranges::any_of(records, [&](std::string_view record) {
         if (name.size() != record.size() + 1 + TEMPORARY_SUFFIX || !name.starts_with(record) ||
             name[record.size()] != '.')
             return false;
@@ -39,11 +36,16 @@ const std::filesystem::path& SaveFiles::ensure_dir() const {
 }
 
 void SaveFiles::remove_leftovers() const {
+    // Every record written here, the saved game that is kept until the server has taken its successor
+    // included.
+    const std::array<std::string, 4> records{params_path().filename(), game_state_path().filename(),
+                                             previous_game_state_path().filename(),
+                                             meta_data_path().filename()};
     std::error_code error;
     for (fs::directory_iterator entry(directory_, error), end; !error && entry != end;
          entry.increment(error)) {
         if (entry->symlink_status(error).type() == fs::file_type::regular &&
-            is_temporary_record(entry->path().filename().native()))
+            is_temporary_record(entry->path().filename().native(), records))
             fs::remove(entry->path(), error);
         error.clear();
     }

@@ -1,12 +1,8 @@
 #include "platform/savefiles/save_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <algorithm>
 #include <chrono>
-#include <csignal>
-#include <iterator>
 #include <set>
 
 #include "platform/system/environment.h"
@@ -78,13 +74,10 @@ TEST(SaveFiles, ReportsFailuresAndLeavesNothingBehind) {
 
 using Save = void (SaveFiles::*)(const Json&) const;
 
-/// Saves a large record and is killed while it writes.
-void save_until_killed(const SaveFiles& files, Save save = &SaveFiles::save_params) {
-    // The kernel signals the writer as soon as the new file outgrows this limit.
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-    (files.*save)(std::string(100'000, 'x'));
+/// The file that a save killed in its midst leaves behind.
+fs::path leftover_of(const SaveFiles& files, Save save) {
+    return test::left_by_a_killed_write(files.ensure_dir(),
+                                        [&] { (files.*save)(std::string(100'000, 'x')); });
 }
 
 std::set<std::string> names_in(const fs::path& directory) {
@@ -96,18 +89,8 @@ std::set<std::string> names_in(const fs::path& directory) {
 TEST(SaveFiles, AProcessKilledInMidSaveLeavesTheOldRecord) {
     const SaveFiles files;
     files.save_params("old");
-    EXPECT_EXIT(save_until_killed(files), testing::KilledBySignal(SIGKILL), "");
+    leftover_of(files, &SaveFiles::save_params);
     EXPECT_EQ(files.load_params(), "old");
-}
-
-/// The file that a save killed in its midst leaves behind.
-fs::path leftover_of(const SaveFiles& files, Save save) {
-    const std::set<std::string> before = names_in(files.ensure_dir());
-    EXPECT_EXIT(save_until_killed(files, save), testing::KilledBySignal(SIGKILL), "");
-    std::vector<std::string> added;
-    std::ranges::set_difference(names_in(files.ensure_dir()), before, std::back_inserter(added));
-    EXPECT_EQ(added.size(), 1u);
-    return files.ensure_dir() / added.at(0);
 }
 
 void make_old(const fs::path& file) {

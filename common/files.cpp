@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -32,7 +33,30 @@ bool sync_folder_of(const std::filesystem::path& path) {
     return synced;
 }
 
+constexpr std::string_view UNFINISHED_START = ".";
+constexpr std::string_view UNFINISHED_MARK = "~varnok-unfinished-";
+/// What mkostemp puts in place of "XXXXXX".
+constexpr std::size_t UNIQUE_PART = 6;
+
+std::string unfinished_write_template(const std::filesystem::path& path) {
+    const std::filesystem::path name =
+        std::string(UNFINISHED_START) + path.filename().string() + std::string(UNFINISHED_MARK) + "XXXXXX";
+    return (path.parent_path() / name).string();
+}
+
+bool is_letter_or_digit(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
 }  // namespace
+
+bool is_unfinished_write(std::string_view file_name) {
+    const std::size_t fixed = UNFINISHED_START.size() + UNFINISHED_MARK.size() + UNIQUE_PART;
+    if (file_name.size() <= fixed || !file_name.starts_with(UNFINISHED_START)) return false;
+    const std::string_view unique = file_name.substr(file_name.size() - UNIQUE_PART);
+    file_name.remove_suffix(UNIQUE_PART);
+    return file_name.ends_with(UNFINISHED_MARK) && std::ranges::all_of(unique, is_letter_or_digit);
+}
 
 std::optional<std::string> read_file(const std::filesystem::path& path, std::size_t max_bytes) {
     std::error_code error;
@@ -45,7 +69,7 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::siz
 }
 
 void atomic_write_bytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::string temporary = path.string() + ".XXXXXX";
+    std::string temporary = unfinished_write_template(path);
     const int file = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
 

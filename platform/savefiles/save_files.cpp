@@ -1,8 +1,8 @@
 #include "platform/savefiles/save_files.h"
 
-#include <algorithm>
-#include <array>
+#include <chrono>
 
+#include "common/files.h"
 #include "platform/savefiles/record_file.h"
 
 namespace varnok::platform {
@@ -10,20 +10,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t TEMPORARY_SUFFIX = 6;
+/// A save takes milliseconds, so an unfinished one this old was cut short; a younger one may be another copy
+/// of the program that is saving right now.
+constexpr auto UNFINISHED_FOR_LONG = std::chrono::minutes(5);
 
-bool is_letter_or_digit(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-}
-
-/// Whether `name` is one that the atomic write gives its temporary file for one of the records.
-bool is_temporary_record(std::string_view name, const std::array<std::string, 4>& records) {
-    return std::ranges::any_of(records, [&](std::string_view record) {
-        if (name.size() != record.size() + 1 + TEMPORARY_SUFFIX || !name.starts_with(record) ||
-            name[record.size()] != '.')
-            return false;
-        return std::ranges::all_of(name.substr(record.size() + 1), is_letter_or_digit);
-    });
+bool is_left_over(const fs::directory_entry& entry, std::error_code& error) {
+    if (entry.symlink_status(error).type() != fs::file_type::regular ||
+        !is_unfinished_write(entry.path().filename().native()))
+        return false;
+    const fs::file_time_type written = entry.last_write_time(error);
+    return !error && fs::file_time_type::clock::now() - written > UNFINISHED_FOR_LONG;
 }
 
 }  // namespace
@@ -36,17 +32,10 @@ const std::filesystem::path& SaveFiles::ensure_dir() const {
 }
 
 void SaveFiles::remove_leftovers() const {
-    // Every record written here, the saved game that is kept until the server has taken its successor
-    // included.
-    const std::array<std::string, 4> records{params_path().filename(), game_state_path().filename(),
-                                             previous_game_state_path().filename(),
-                                             meta_data_path().filename()};
     std::error_code error;
     for (fs::directory_iterator entry(directory_, error), end; !error && entry != end;
          entry.increment(error)) {
-        if (entry->symlink_status(error).type() == fs::file_type::regular &&
-            is_temporary_record(entry->path().filename().native(), records))
-            fs::remove(entry->path(), error);
+        if (is_left_over(*entry, error)) fs::remove(entry->path(), error);
         error.clear();
     }
 }

@@ -23,8 +23,8 @@ public:
     std::filesystem::path meta_data_path() const { return directory_ / "install_meta.pkl"; }
     std::filesystem::path log_file_path() const { return directory_ / "varnok.log"; }
 
-    /// Removes what a save cut short has left: the temporary file of a record, named as the record followed
-    /// by "." and six letters or digits. Touches nothing else, and fails silently.
+    /// Removes what a save cut short has left: a temporary file of the atomic write, once it is a few minutes
+    /// old. Touches nothing else, and fails silently.
     void remove_leftovers() const;
 
     void save_params(const Json& params) const;

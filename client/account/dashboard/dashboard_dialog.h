@@ -33,7 +33,7 @@ protected:
     ui::LabelOptions message_line(ui::SizeHint size_hint) const;
 
     /// Adds such a line to the column.
-    ui::Label& add_error_line() { return column.add<ui::Label>(message_line({1, 0.1})); }
+    ui::Label& add_message_line() { return column.add<ui::Label>(message_line({1, 0.1})); }
 
     DashboardVisit visit;
 };

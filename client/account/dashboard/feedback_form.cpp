@@ -27,7 +27,7 @@ public:
                                                     .text = tr(GREETING),
                                                     .font_size = input_font_size(),
                                                     .multiline = true})),
-          error_label_(add_error_line()) {
+          error_label_(add_message_line()) {
         add_confirm_and(CANCEL_TEXT, add_button_bar({0.6, 0.2}), [this] { on_send(); });
     }
 

@@ -100,7 +100,7 @@ public:
           current_(add_field(CURRENT)),
           new_(add_field(NEW)),
           confirmation_(add_field(CONFIRMATION)),
-          error_label_(add_error_line()) {
+          error_label_(add_message_line()) {
         add_confirm_and(CLOSE_TEXT, add_button_bar({0.6, 0.2}), [this] { on_pass_change(); });
     }
 

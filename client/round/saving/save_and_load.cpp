@@ -37,11 +37,15 @@ bool names(const Json& server_state, const std::string& game_state_id) {
     return !game_state_id.empty() && text_field(server_state, "game_state_id") == game_state_id;
 }
 
-/// Writes `record`, or removes the file when there is none.
+void drop_other(const platform::SaveFiles& files) {
+    std::error_code ignored;
+    std::filesystem::remove(files.previous_game_state_path(), ignored);
+}
+
+/// Writes `record`, or drops the other record when there is none.
 void keep_other(const platform::SaveFiles& files, const Json& record) {
     if (record.is_null()) {
-        std::error_code ignored;
-        std::filesystem::remove(files.previous_game_state_path(), ignored);
+        drop_other(files);
     } else {
         platform::save_record(record, files.previous_game_state_path());
     }
@@ -78,12 +82,13 @@ bool store(const platform::SaveFiles& files, SecureAPIClient& api, const GameSta
     const Json record = to_record(game_state);
     files.save_game_state(record);
     if (register_with_server(api, game_state)) {
-        keep_other(files, nullptr);
+        drop_other(files);
         return true;
     }
-    // A server that never answered may take the save yet, so it stays as the other record.
-    files.save_game_state(*previous);
+    // A server that never answered may take the save yet, so it stays as the other record, and is kept there
+    // before the previous game is written back: whatever stops in between, the new game is still on disk.
     keep_other(files, record);
+    files.save_game_state(*previous);
     return false;
 }
 

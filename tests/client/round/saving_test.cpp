@@ -259,6 +259,36 @@ TEST_F(SavingTest, ACrashWhileTheServerHoldsASaveLosesNeitherGame) {
     }
 }
 
+TEST_F(SavingTest, ARollBackCutShortKeepsTheGameThatTheServerTook) {
+    // Whichever of the roll-back's two writes fails, the process might as well have stopped there.
+    for (const bool blocks_saved_game : {false, true}) {
+        restart();
+        start_and_save();
+        play_on();
+        const GameState new_game = state().game_state.value();
+        const std::filesystem::path blocked =
+            blocks_saved_game ? files.game_state_path() : files.previous_game_state_path();
+
+        // The server takes the save, but the answer is lost, and so is the one that would have told.
+        server.clear_requests();
+        server.inject({.path = GAME_STATE, .method = "PATCH", .hold = true, .drop = true});
+        server.inject({.path = GAME_STATE, .method = "GET", .status = 503});
+        controller->save_game_state_local();
+        time.advance(0.2);
+        ASSERT_TRUE(await_patch());
+        server.set_profile(account, {{"game_state_id", new_game.game_state_id}});
+        std::filesystem::remove(blocked);
+        std::filesystem::create_directory(blocked);
+        server.release();
+        time.run_for(1);
+        EXPECT_THAT(view->popups, ElementsAre("Cannot Save Game: Unable to save game state."));
+
+        restart();
+        std::filesystem::remove(blocked);
+        EXPECT_EQ(load(), new_game.saved_hands) << blocks_saved_game;
+    }
+}
+
 TEST_F(SavingTest, ASaveAfterACrashKeepsTheGameThatTheServerNames) {
     struct Case {
         bool names_latest;

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <csignal>
 
 #include "common/files.h"
@@ -46,13 +47,15 @@ protected:
 
 TEST_F(Program, StartsAloneWithAnEmptiedLogAndEndsCleanly) {
     test::write_file(files.log_file_path(), "the last run\n");
-    // What a crash in mid-save leaves, and what only looks like it.
-    test::write_file(files.params_path().string() + ".Ll7jLs", "cut short");
-    test::write_file(files.params_path().string() + ".bak", "the user's");
+    // What a crash in mid-save left an hour ago, and a copy that the user made.
+    const fs::path cut_short = test::left_by_a_killed_write(
+        files.ensure_dir(), [&] { files.save_params(std::string(100'000, 'x')); });
+    fs::last_write_time(cut_short, fs::file_time_type::clock::now() - std::chrono::hours(1));
+    test::write_file(files.params_path().string() + ".backup", "the user's");
     launch();
     ASSERT_TRUE(test::eventually([&] { return contains(log(), "creating SinglePlayerScreen"); })) << errors();
-    EXPECT_FALSE(std::filesystem::exists(files.params_path().string() + ".Ll7jLs"));
-    EXPECT_TRUE(std::filesystem::exists(files.params_path().string() + ".bak"));
+    EXPECT_FALSE(fs::exists(cut_short));
+    EXPECT_TRUE(fs::exists(files.params_path().string() + ".backup"));
     EXPECT_EQ(program->end_with(SIGTERM), 0);
     EXPECT_EQ(errors(), "");
     EXPECT_THAT(log(),

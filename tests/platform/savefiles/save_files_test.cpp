@@ -1,9 +1,8 @@
 #include "platform/savefiles/save_files.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
+#include <chrono>
 #include <set>
 
 #include "platform/system/environment.h"
@@ -73,13 +72,12 @@ TEST(SaveFiles, ReportsFailuresAndLeavesNothingBehind) {
     EXPECT_EQ(std::distance(fs::directory_iterator(files.ensure_dir()), {}), 1);
 }
 
-/// Saves a large record and is killed while it writes.
-void save_until_killed(const SaveFiles& files) {
-    // The kernel signals the writer as soon as the new file outgrows this limit.
-    const rlimit limit{4096, 4096};
-    setrlimit(RLIMIT_FSIZE, &limit);
-    std::signal(SIGXFSZ, [](int) { std::raise(SIGKILL); });
-    files.save_params(std::string(100'000, 'x'));
+using Save = void (SaveFiles::*)(const Json&) const;
+
+/// The file that a save killed in its midst leaves behind.
+fs::path leftover_of(const SaveFiles& files, Save save) {
+    return test::left_by_a_killed_write(files.ensure_dir(),
+                                        [&] { (files.*save)(std::string(100'000, 'x')); });
 }
 
 std::set<std::string> names_in(const fs::path& directory) {
@@ -91,33 +89,44 @@ std::set<std::string> names_in(const fs::path& directory) {
 TEST(SaveFiles, AProcessKilledInMidSaveLeavesTheOldRecord) {
     const SaveFiles files;
     files.save_params("old");
-    EXPECT_EXIT(save_until_killed(files), testing::KilledBySignal(SIGKILL), "");
+    leftover_of(files, &SaveFiles::save_params);
     EXPECT_EQ(files.load_params(), "old");
 }
 
-TEST(SaveFiles, RemovesOnlyTheTemporaryFilesOfRecords) {
+void make_old(const fs::path& file) {
+    fs::last_write_time(file, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST(SaveFiles, RemovesOnlyTheOldTemporaryFilesOfSaves) {
     const SaveFiles files;
     files.save_params("old");
-    EXPECT_EXIT(save_until_killed(files), testing::KilledBySignal(SIGKILL), "");
-    ASSERT_EQ(names_in(files.ensure_dir()).size(), 2u);
-
     const fs::path dir = files.ensure_dir();
-    for (const char* leftover :
-         {"game_state_save.pkl.a0Zz9Q", "game_state_previous.pkl.Ll7jLs", "install_meta.pkl.000000"})
-        test::write_file(dir / leftover, "cut short");
-    const std::set<std::string> kept = {"params.pkl",        "params.pkl.Ll7jL",    "params.pkl.Ll7jLsx",
-                                        "params.pkl.Ll7j-s", "params.pkl.Ll7jLs.1", "xparams.pkl.Ll7jLs",
-                                        "params.pklXLl7jLs", "varnok.log",          "varnok.log.1",
-                                        "varnok.log.Ll7jLs", "notes.pkl.Ll7jLs",    "game_state_save.pkl",
-                                        "params.pkl.folder", "params.pkl.linkto"};
-    for (const std::string& name : kept)
-        if (!fs::exists(dir / name)) test::write_file(dir / name, "the user's");
-    fs::remove(dir / "params.pkl.folder");
-    fs::create_directory(dir / "params.pkl.folder");
+    const std::set<fs::path> cut_short = {leftover_of(files, &SaveFiles::save_params),
+                                          leftover_of(files, &SaveFiles::save_game_state),
+                                          leftover_of(files, &SaveFiles::save_install_meta)};
+    const fs::path fresh = leftover_of(files, &SaveFiles::save_params);
+
+    // Entries of that name which are not files of ours: a folder, and a link to a file elsewhere.
+    const fs::path folder = leftover_of(files, &SaveFiles::save_params);
+    const fs::path link = leftover_of(files, &SaveFiles::save_params);
     const fs::path elsewhere = test::home_dir() / "elsewhere";
     test::write_file(elsewhere, "not ours");
-    fs::remove(dir / "params.pkl.linkto");
-    fs::create_symlink(elsewhere, dir / "params.pkl.linkto");
+    make_old(elsewhere);
+    fs::remove(folder);
+    fs::create_directory(folder);
+    fs::remove(link);
+    fs::create_symlink(elsewhere, link);
+
+    for (const char* name :
+         {"params.pkl.backup", "game_state_save.pkl.mysave", "install_meta.pkl.before", "params.pkl.Ll7jLs",
+          "game_state_previous.pkl.a0Zz9Q", ".params.pkl.Ll7jLs", "varnok.log.1", "notes.txt"})
+        test::write_file(dir / name, "the user's");
+    std::set<std::string> kept;
+    for (const std::string& name : names_in(dir)) {
+        if (dir / name != fresh) make_old(dir / name);
+        if (!cut_short.contains(dir / name)) kept.insert(name);
+    }
+    ASSERT_EQ(kept.size(), 12u);
 
     files.remove_leftovers();
     EXPECT_EQ(names_in(dir), kept);

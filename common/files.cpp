@@ -1,6 +1,7 @@
 #include "common/files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,6 +83,12 @@ void atomic_write_bytes(const std::filesystem::path& path, std::string_view byte
         throw std::system_error(error, std::generic_category(), path.string());
     }
     if (!sync_folder_of(path)) throw std::system_error(errno, std::generic_category(), path.string());
+}
+
+bool exchange_files(const std::filesystem::path& first, const std::filesystem::path& second) {
+    if (::renameat2(AT_FDCWD, first.c_str(), AT_FDCWD, second.c_str(), RENAME_EXCHANGE) != 0) return false;
+    if (!sync_folder_of(first)) throw std::system_error(errno, std::generic_category(), first.string());
+    return true;
 }
 
 }  // namespace varnok

@@ -1,6 +1,7 @@
 #include "client/round/saving/save_and_load.h"
 
 #include "client/round/round.h"
+#include "common/files.h"
 #include "platform/savefiles/record_file.h"
 #include "platform/savefiles/save_files.h"
 
@@ -85,10 +86,13 @@ bool store(const platform::SaveFiles& files, SecureAPIClient& api, const GameSta
         drop_other(files);
         return true;
     }
-    // A server that never answered may take the save yet, so it stays as the other record, and is kept there
-    // before the previous game is written back: whatever stops in between, the new game is still on disk.
-    keep_other(files, record);
-    files.save_game_state(*previous);
+    // A server that never answered may take the save yet, so it stays as the other record. The other record
+    // holds the previous game, so the two change places, in one step where the file system can; otherwise the
+    // new game is kept before the previous one is written back, so that it is on disk whatever stops between.
+    if (!exchange_files(files.game_state_path(), files.previous_game_state_path())) {
+        keep_other(files, record);
+        files.save_game_state(*previous);
+    }
     return false;
 }
 
@@ -108,6 +112,7 @@ const GameState* named_record(const Json& server_state, const SavedRecords& save
 /// Makes the other record the saved game, so that the files agree with the server again, and keeps the one
 /// that it replaces as the other.
 void swap_records(const platform::SaveFiles& files) {
+    if (exchange_files(files.game_state_path(), files.previous_game_state_path())) return;
     const Json latest = files.load_game_state();
     files.save_game_state(platform::load_record(files.previous_game_state_path()));
     keep_other(files, latest);

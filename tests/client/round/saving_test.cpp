@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "platform/savefiles/record_file.h"
@@ -10,6 +12,13 @@ namespace {
 using namespace rules;
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+/// The file itself, whatever its name: its device and inode.
+std::pair<dev_t, ino_t> file_identity(const std::filesystem::path& path) {
+    struct stat status {};
+    EXPECT_EQ(::stat(path.c_str(), &status), 0) << path;
+    return {status.st_dev, status.st_ino};
+}
 
 const std::string GAME_STATE = "/api/profile/gamestate/";
 
@@ -259,34 +268,30 @@ TEST_F(SavingTest, ACrashWhileTheServerHoldsASaveLosesNeitherGame) {
     }
 }
 
-TEST_F(SavingTest, ARollBackCutShortKeepsTheGameThatTheServerTook) {
-    // Whichever of the roll-back's two writes fails, the process might as well have stopped there.
-    for (const bool blocks_saved_game : {false, true}) {
-        restart();
-        start_and_save();
-        play_on();
-        const GameState new_game = state().game_state.value();
-        const std::filesystem::path blocked =
-            blocks_saved_game ? files.game_state_path() : files.previous_game_state_path();
+TEST_F(SavingTest, ARollBackSetsTheNewGameAsideInOneStep) {
+    // Were either record written anew, a crash between the two writes would leave one game twice and lose
+    // the other. The new game's own file becoming the other record shows that nothing was written.
+    start_and_save();
+    play_on();
+    const GameState new_game = state().game_state.value();
 
-        // The server takes the save, but the answer is lost, and so is the one that would have told.
-        server.clear_requests();
-        server.inject({.path = GAME_STATE, .method = "PATCH", .hold = true, .drop = true});
-        server.inject({.path = GAME_STATE, .method = "GET", .status = 503});
-        controller->save_game_state_local();
-        time.advance(0.2);
-        ASSERT_TRUE(await_patch());
-        server.set_profile(account, {{"game_state_id", new_game.game_state_id}});
-        std::filesystem::remove(blocked);
-        std::filesystem::create_directory(blocked);
-        server.release();
-        time.run_for(1);
-        EXPECT_THAT(view->popups, ElementsAre("Cannot Save Game: Unable to save game state."));
+    // The server takes the save, but the answer is lost, and so is the one that would have told.
+    server.clear_requests();
+    server.inject({.path = GAME_STATE, .method = "PATCH", .hold = true, .drop = true});
+    server.inject({.path = GAME_STATE, .method = "GET", .status = 503});
+    controller->save_game_state_local();
+    time.advance(0.2);
+    ASSERT_TRUE(await_patch());
+    server.set_profile(account, {{"game_state_id", new_game.game_state_id}});
+    const auto new_game_file = file_identity(files.game_state_path());
+    server.release();
+    time.run_for(1);
+    EXPECT_THAT(view->popups, ElementsAre("Cannot Save Game: Unable to save game state."));
+    EXPECT_EQ(file_identity(files.previous_game_state_path()), new_game_file);
 
-        restart();
-        std::filesystem::remove(blocked);
-        EXPECT_EQ(load(), new_game.saved_hands) << blocks_saved_game;
-    }
+    restart();
+    EXPECT_EQ(load(), new_game.saved_hands);
+    EXPECT_EQ(file_identity(files.game_state_path()), new_game_file);
 }
 
 TEST_F(SavingTest, ASaveAfterACrashKeepsTheGameThatTheServerNames) {

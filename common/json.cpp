@@ -84,23 +84,26 @@ std::optional<std::string> mend_strings(std::string_view text) {
     };
     bool in_string = false;
     for (std::size_t i = 0; i < text.size();) {
-        const std::string_view rest = text.substr(i);
         if (!in_string) {
-            in_string = rest.front() == '"';
+            i = text.find('"', i);
+            if (i == text.npos) break;
+            in_string = true;
             ++i;
-        } else if (rest.front() == '"') {
+            continue;
+        }
+        const std::string_view rest = text.substr(i);
+        const auto c = static_cast<unsigned char>(rest.front());
+        if (c == '"') {
             in_string = false;
             ++i;
-        } else if (const std::optional<unsigned> unit = unicode_escape(rest)) {
+        } else if (c == '\\') {
+            const std::optional<unsigned> unit = unicode_escape(rest);
             const bool paired = is_high_surrogate(unit) && is_low_surrogate(unicode_escape(rest.substr(6)));
-            if (paired) {
-                i += 12;
-            } else {
-                if (is_high_surrogate(unit) || is_low_surrogate(unit)) replace(i, 6, ESCAPED_REPLACEMENT);
-                i += 6;
-            }
-        } else if (rest.front() == '\\') {
-            i += std::min<std::size_t>(2, rest.size());
+            if (!paired && (is_high_surrogate(unit) || is_low_surrogate(unit)))
+                replace(i, 6, ESCAPED_REPLACEMENT);
+            i += paired ? 12 : unit ? 6 : std::min<std::size_t>(2, rest.size());
+        } else if (c < 0x80) {
+            ++i;
         } else {
             const auto [length, valid] = next_character(rest);
             if (!valid) replace(i, length, REPLACEMENT);
@@ -111,15 +114,20 @@ std::optional<std::string> mend_strings(std::string_view text) {
     return mended.append(text.substr(copied));
 }
 
-}  // namespace
-
-std::optional<Json> parse_json(std::string_view text) {
-    const std::optional<std::string> mended = mend_strings(text);
-    if (mended) text = *mended;
-    if (nests_too_deep(text)) return std::nullopt;
+std::optional<Json> read(std::string_view text) {
     Json value = Json::parse(text, nullptr, false);
     if (value.is_discarded()) return std::nullopt;
     return std::optional<Json>(std::in_place, std::move(value));
+}
+
+}  // namespace
+
+std::optional<Json> parse_json(std::string_view text) {
+    if (nests_too_deep(text)) return std::nullopt;
+    if (std::optional<Json> value = read(text)) return value;
+    // The parser refuses what mending would change, so good text is read once.
+    const std::optional<std::string> mended = mend_strings(text);
+    return mended ? read(*mended) : std::nullopt;
 }
 
 std::string dump_json(const Json& value) {

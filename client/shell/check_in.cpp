@@ -34,19 +34,23 @@ void ping(const std::string& url, const Json& install_meta, std::stop_token stop
 }  // namespace
 
 void check_in(Context& context) {
+    check_in(context, context.background);
+}
+
+void check_in(Context& context, ui::JobRunner& jobs) {
     // Nothing means offline. The version's line comes before the ping's, so the ping waits for it.
     using Answer = std::optional<std::string>;
-    context.background.run(
+    jobs.run(
         context.lifetime,
         [deployment = context.deployment](std::stop_token stop) -> Answer {
             if (!is_connected(deployment.probe, stop)) return std::nullopt;
             return fetch_server_version(deployment.APP_VERSION_URL, stop).value_or("");
         },
-        [&context](const Answer& version) {
+        [&context, &jobs](const Answer& version) {
             if (!version) return;
             if (!version->empty()) version_message(context, *version);
-            context.background.run([url = context.deployment.API_BASE_URL + "/ping/",
-                                    install_meta = context.installation.install_meta](std::stop_token stop) {
+            jobs.run([url = context.deployment.API_BASE_URL + "/ping/",
+                      install_meta = context.installation.install_meta](std::stop_token stop) {
                 ping(url, install_meta, stop);
             });
         });
@@ -67,7 +71,7 @@ void version_message(Context& context, const std::string& server_version) {
         return;
     }
     std::string& notice = context.notices.app_version_msg;
-    notice = fmt::format(fmt::runtime(NEW_VERSION(context.language())), own_version, server_version);
+    notice = fmt::format(fmt::runtime(NEW_VERSION(context.language())), own_version, isolate(server_version));
     APP_LOG(info, "{}", notice);
     // A slow answer may find the table built already.
     context.hooks.show_message(notice);

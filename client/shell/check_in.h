@@ -12,6 +12,8 @@ namespace varnok {
 /// In the background, and only if a fresh probe succeeds: compares versions, and then reports the
 /// installation.
 void check_in(Context& context);
+/// The same, with the network calls run on `jobs`.
+void check_in(Context& context, ui::JobRunner& jobs);
 
 /// The trimmed answer; nothing, and a warning in the log, for any failure. Blocks for up to 5 s.
 std::optional<std::string> fetch_server_version(const std::string& url, std::stop_token stop = {});

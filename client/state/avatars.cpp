@@ -13,8 +13,8 @@ constexpr std::size_t MAX_AVATAR_BYTES = 8 << 20;
 std::optional<std::string> download(const std::string& url, std::stop_token stop) {
     const std::optional<std::string> origin = web_origin(url);
     if (!origin) return std::nullopt;
-    services::http::Response response =
-        services::http::send({.url = url, .max_answer_bytes = MAX_AVATAR_BYTES}, stop);
+    services::http::Response response = services::http::send(
+        {.url = url, .payload = services::http::Payload::file, .max_answer_bytes = MAX_AVATAR_BYTES}, stop);
     if (response.status_code == 200) return std::move(response.body);
     APP_LOG(warn, "Failed to download the avatar from {}: {}", *origin,
             response.answered() ? std::to_string(response.status_code) : response.error);

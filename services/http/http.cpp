@@ -62,7 +62,9 @@ Response send(const Request& request, std::stop_token stop) {
     if (std::ranges::any_of(request.headers, is_unsafe))
         return {.failure = Failure::other, .error = "a header holds a control character"};
 
-    const Clock::time_point deadline = Clock::now() + DEADLINE_IN_TIMEOUTS * request.timeout;
+    const Deadline deadline{.start = TransferClock::now(),
+                            .least = DEADLINE_IN_TIMEOUTS * request.timeout,
+                            .pace = request.payload == Payload::file ? FILE_PACE : 0};
     Transfer answer = transfer(request, deadline, stop);
     int redirects = 0;
     for (auto next = follow(request, answer); next; next = follow(*next, answer)) {

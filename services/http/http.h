@@ -19,6 +19,16 @@ namespace varnok::services::http {
 
 using Headers = std::vector<std::pair<std::string, std::string>>;
 
+/// What an exchange carries, which decides how long it may take on the whole.
+enum class Payload {
+    answer,  ///< An API answer, which is small: however the server trickles, it has three time-outs.
+    file,    ///< A picture or an upload: beyond three time-outs, it may go on at FILE_PACE.
+};
+
+/// The least average pace, in bytes a second since the exchange began, that keeps a file's exchange going
+/// beyond three time-outs.
+inline constexpr std::size_t FILE_PACE = 16 * 1024;
+
 /// The one file of a multipart form.
 struct FilePart {
     std::string field;
@@ -34,9 +44,11 @@ struct Request {
     std::string body{};
     std::optional<FilePart> file{};  ///< Sent in place of `body`.
 
-    /// Allowed for connecting, and again for each silence of the server after that. However the server
-    /// trickles, the whole exchange, redirects included, ends as a time-out after three times this.
+    /// Allowed for connecting, and again for each silence of the server after that. The whole exchange,
+    /// redirects included, ends as a time-out after three times this, or for a file once it falls below
+    /// its pace after that.
     std::chrono::milliseconds timeout = std::chrono::seconds(10);
+    Payload payload = Payload::answer;
     /// A longer answer fails the request.
     std::size_t max_answer_bytes = 16 * 1024 * 1024;
 

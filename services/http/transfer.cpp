@@ -69,7 +69,7 @@ Transfer failed(Failure failure, std::string error) {
 /// own, an exchange has no connection to reuse.
 class Exchange {
 public:
-    Exchange(const Request& request, Clock::time_point deadline) : request_(request), deadline_(deadline) {
+    Exchange(const Request& request, const Deadline& deadline) : request_(request), deadline_(deadline) {
         set_connection();
         set_headers();
         set_body();
@@ -153,14 +153,14 @@ private:
     }
 
     static int on_connected(void* self, char*, char*, int, int) {
-        static_cast<Exchange*>(self)->last_activity_ = Clock::now();
+        static_cast<Exchange*>(self)->last_activity_ = TransferClock::now();
         return CURL_PREREQFUNC_OK;
     }
 
     static int on_progress(void* self, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent) {
         auto& exchange = *static_cast<Exchange*>(self);
         if (std::exchange(exchange.bytes_moved_, received + sent) != received + sent)
-            exchange.last_activity_ = Clock::now();
+            exchange.last_activity_ = TransferClock::now();
         return 0;
     }
 
@@ -174,12 +174,13 @@ private:
     /// How much longer the server may stay silent. A trickle of bytes keeps it from being silent, but not
     /// beyond the deadline.
     std::chrono::milliseconds patience() const {
-        const Clock::time_point now = Clock::now();
-        const auto left = [&](Clock::time_point end) {
+        const TransferClock::time_point now = TransferClock::now();
+        const auto left = [&](TransferClock::time_point end) {
             return std::chrono::ceil<std::chrono::milliseconds>(end - now);
         };
-        if (!last_activity_) return std::min(request_.timeout, left(deadline_));
-        return std::min(left(*last_activity_ + request_.timeout), left(deadline_));
+        const TransferClock::time_point deadline = deadline_.after(bytes_moved_);
+        if (!last_activity_) return std::min(request_.timeout, left(deadline));
+        return std::min(left(*last_activity_ + request_.timeout), left(deadline));
     }
 
     Transfer outcome() {
@@ -198,9 +199,9 @@ private:
     }
 
     const Request& request_;
-    const Clock::time_point deadline_;
+    const Deadline deadline_;
     std::string body_;
-    std::optional<Clock::time_point> last_activity_;  ///< None while connecting.
+    std::optional<TransferClock::time_point> last_activity_;  ///< None while connecting.
     curl_off_t bytes_moved_ = 0;
 
     std::unique_ptr<curl_slist, Release<curl_slist_free_all>> headers_;
@@ -215,7 +216,13 @@ void initialise_once() {
 
 }  // namespace
 
-Transfer transfer(const Request& request, Clock::time_point deadline, const std::stop_token& stop) {
+TransferClock::time_point Deadline::after(std::int64_t bytes_moved) const {
+    if (pace == 0) return start + least;
+    const std::chrono::duration<double> earned(static_cast<double>(bytes_moved) / static_cast<double>(pace));
+    return start + std::max(least, std::chrono::duration_cast<TransferClock::duration>(earned));
+}
+
+Transfer transfer(const Request& request, const Deadline& deadline, const std::stop_token& stop) {
     initialise_once();
     try {
         return Exchange(request, deadline).run(stop);

@@ -20,7 +20,10 @@ UserMessage SecureAPIClient::upload_avatar(const std::filesystem::path& file_pat
     if (file_path.empty()) return {.error = in_language({"No file selected", "请选择一个文件"})};
 
     try {
-        http::Request upload{.method = "POST", .url = base_url_ + "/me/avatar/", .timeout = UPLOAD_TIMEOUT};
+        http::Request upload{.method = "POST",
+                             .url = base_url_ + "/me/avatar/",
+                             .timeout = UPLOAD_TIMEOUT,
+                             .payload = http::Payload::file};
         upload.set_header("Authorization", "Bearer " + token);
         upload.file = {"avatar", "avatar.png", "image/png", encode_avatar(file_path)};
 

@@ -1,6 +1,7 @@
 #include "client/state/account_refresh.h"
 
 #include "client/state/calendar.h"
+#include "common/text.h"
 #include "tests/support/client/test_context.h"
 #include "tests/support/main/log_capture.h"
 
@@ -58,6 +59,22 @@ TEST_F(AccountRefresh, AProfileThatCannotBeLoadedChangesNothing) {
     EXPECT_FALSE(context.account.IS_LOGGED_IN || context.account.is_profile_loaded);
     EXPECT_EQ(context.settings.params, params_default(context.resources));
     EXPECT_THAT(log.text(), HasSubstr("Failed to load user profile"));
+}
+
+TEST_F(AccountRefresh, ANicknameThatCannotBeReadKeepsTheRestOfTheProfile) {
+    const std::string profile = server.call(ada, "GET", PROFILE).body;
+    ASSERT_THAT(profile, HasSubstr(R"("nickname": "Ada")"));
+    const std::string unreadable = replace_all(profile, R"("Ada")",
+                                               R"("A\ud800d)"
+                                               "\xff"
+                                               R"(a")");
+    server.inject({.path = PROFILE, .status = 200, .body = unreadable, .times = test::Fault::ALWAYS});
+    sign_in(ada, time);
+
+    EXPECT_TRUE(context.account.IS_LOGGED_IN && context.account.is_profile_loaded);
+    EXPECT_EQ(context.settings.params.nickname, "A\uFFFDd\uFFFDa");
+    EXPECT_EQ(context.settings.params.avatar_files[0], "avatar_9.png");
+    EXPECT_EQ(context.account.player_records.current_level, 12);
 }
 
 TEST_F(AccountRefresh, LaterFailuresLeaveTheFirstProfilesRecordsAndNoBonusNotice) {

@@ -40,16 +40,19 @@ struct Listener {
     }
     ~Listener() { close(socket); }
 
-    /// Takes one connection and its request, sends `start` whole and then the rest of `bytes` one at a time,
-    /// `pause` apart. Answers how many bytes went out before the client hung up, or all of them.
-    std::size_t drip(std::string_view bytes, std::size_t start, std::chrono::milliseconds pause) const {
+    /// Takes one connection and its request, sends `start` whole and then the rest of `bytes`, `step` at a
+    /// time and `pause` apart. Answers how many bytes went out before the client hung up, or all of them.
+    std::size_t drip(std::string_view bytes, std::size_t start, std::size_t step,
+                     std::chrono::milliseconds pause) const {
         const int connection = accept(socket, nullptr, nullptr);
         char request[4096];
         EXPECT_GT(recv(connection, request, sizeof request, 0), 0);
         std::size_t sent = 0;
-        for (std::size_t step = start; sent < bytes.size(); step = 1) {
-            if (send(connection, bytes.data() + sent, step, MSG_NOSIGNAL) <= 0) break;
-            sent += step;
+        for (std::size_t chunk = start; sent < bytes.size(); chunk = step) {
+            const ssize_t out =
+                send(connection, bytes.data() + sent, std::min(chunk, bytes.size() - sent), MSG_NOSIGNAL);
+            if (out <= 0) break;
+            sent += static_cast<std::size_t>(out);
             std::this_thread::sleep_for(pause);
         }
         close(connection);
@@ -133,8 +136,9 @@ TEST(Http, AServerThatTricklesTimesOutLikeASilentOne) {
     const Listener trickling;
     const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: 5000\r\n\r\n";
     // Each byte of the body comes well within the time-out, so only the deadline can end the exchange.
-    auto sent = std::async(std::launch::async,
-                           [&] { return trickling.drip(head + std::string(5000, 'x'), head.size(), 25ms); });
+    auto sent = std::async(std::launch::async, [&] {
+        return trickling.drip(head + std::string(5000, 'x'), head.size(), 1, 25ms);
+    });
     const Response response = get("http" + trickling.host, 500ms);
     EXPECT_EQ(response.failure, stalled.failure);
     EXPECT_EQ(response.error, stalled.error);
@@ -142,6 +146,45 @@ TEST(Http, AServerThatTricklesTimesOutLikeASilentOne) {
     EXPECT_EQ(response.body, "");
     // The client hung up after more than one time-out's worth of bytes, and long before the end.
     EXPECT_THAT(sent.get() - head.size(), testing::AllOf(testing::Gt(500u / 25), testing::Lt(1000u)));
+}
+
+TEST(Http, AFileGoesOnWhileItKeepsItsPaceAndAnAnswerKeepsItsDeadline) {
+    // The time-out is scaled down, the pace is not: an answer's deadline is 600 ms here.
+    constexpr auto TIMEOUT = 200ms;
+    struct Case {
+        Payload payload;
+        std::size_t size, step;
+        std::chrono::milliseconds pause;  ///< Between steps; always well within the time-out.
+        bool arrives;
+    };
+    const Case cases[] = {
+        {Payload::file, 8 << 20, 64 << 10, 10ms, true},    // The largest picture, in well over 600 ms.
+        {Payload::file, 40 << 10, 1 << 10, 40ms, true},    // 25 KiB/s for 1.6 s.
+        {Payload::file, 12 << 10, 1 << 10, 100ms, false},  // 10 KiB/s.
+        {Payload::file, 100, 1, 100ms, false},             // A trickle.
+        {Payload::answer, 40 << 10, 1 << 10, 40ms, false},
+    };
+    for (const auto& [payload, size, step, pause, arrives] : cases) {
+        const Listener listener;
+        const std::string head = "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(size) + "\r\n\r\n";
+        auto sent = std::async(std::launch::async, [&] {
+            return listener.drip(head + std::string(size, 'x'), head.size(), step, pause);
+        });
+        const auto started = std::chrono::steady_clock::now();
+        const Response response = send({.url = "http" + listener.host,
+                                        .timeout = TIMEOUT,
+                                        .payload = payload,
+                                        .max_answer_bytes = 8 << 20});
+        const auto took = std::chrono::steady_clock::now() - started;
+
+        const std::string name = std::to_string(size) + " bytes, " + std::to_string(step) + " at a time";
+        EXPECT_EQ(response.failure, arrives ? Failure::none : Failure::timeout) << name;
+        EXPECT_EQ(response.body.size(), arrives ? size : 0) << name;
+        EXPECT_EQ(sent.get() < head.size() + size, !arrives) << name;
+        // Each ran past an answer's deadline, or was cut near it.
+        EXPECT_GT(took, 3 * TIMEOUT) << name;
+        EXPECT_TRUE(arrives || took < 6 * TIMEOUT) << name;
+    }
 }
 
 TEST(Http, AStopRequestEndsTheWaitAndSendsNothingMore) {

@@ -251,6 +251,7 @@ TEST_F(Presence, OddFramesBecomeEventsAndOnlyAHugeOneEndsTheConnection) {
     } cases[] = {
         {R"({"type":"hello","n":1})", "hello", R"({"type":"hello","n":1})"},
         {R"({"n":1})", "message", R"({"n":1})"},
+        {R"({"type":"hello","name":"\ud800x"})", "hello", R"({"type":"hello","name":"\ufffdx"})"},
         {R"({"type":0})", "message", R"({"type":0})"},
         {R"( {"type":7} )", "message", R"({"raw":"{\"type\":7}"})"},
         {"[1,2]", "message", R"({"raw":[1,2]})"},

@@ -59,6 +59,37 @@ TEST_F(PanelEntriesTest, AFailedLeaderboardIsNotCalledEmpty) {
     EXPECT_EQ(panel_count(), 0);
 }
 
+TEST_F(PanelEntriesTest, AnUnreadableNameSpoilsOnlyItself) {
+    // A lone surrogate escape, and a byte that is not UTF-8.
+    server.inject({.path = TOP,
+                   .status = 200,
+                   .body = R"({"results_by_category": {"all": [
+        {"rank": 1, "user_id": 91, "player": "Lone \udc00one", "level": 5, "score": "700"},
+        {"rank": 2, "user_id": 92, "player": "Bad)"
+                           "\xc3"
+                           R"(byte", "level": 4, "score": "600"},
+        {"rank": 3, "user_id": 93, "player": "Cy", "level": 3, "score": "500"}]}})"});
+    enter("Leaderboard");
+    ASSERT_EQ(panel_count(), 1);
+    for (const char* name : {"Lone \uFFFDone", "Bad\uFFFDbyte", "Cy"}) EXPECT_TRUE(shows(name)) << name;
+    EXPECT_TRUE(shows("Showing 3 records"));
+    choose("Close");
+
+    server.inject({.path = "/api/friends/",
+                   .status = 200,
+                   .body = R"({"friends": [
+        {"id": 91, "nickname": "Lone \udc00one", "email": "l@x", "current_level": 5},
+        {"id": 92, "nickname": "Bad)"
+                           "\xc3"
+                           R"(byte", "email": "b@x", "current_level": 4},
+        {"id": 93, "nickname": "Cy", "email": "c@x", "current_level": 3}]})"});
+    enter("Friends Panel");
+    ASSERT_EQ(panel_count(), 1);
+    for (const char* row : {"Lone \uFFFDone (Level: 5)", "Bad\uFFFDbyte (Level: 4)", "Cy (Level: 3)"})
+        EXPECT_TRUE(shows(row)) << row;
+    EXPECT_TRUE(shows("Loaded 3 records"));
+}
+
 TEST_F(PanelEntriesTest, OneLeaderboardAtATimeAndNoneLeftAfterAKick) {
     open_friends_tab();
     start_held("Leaderboard", TOP);

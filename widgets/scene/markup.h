@@ -26,6 +26,7 @@ struct TextRun {
     bool operator==(const TextRun&) const = default;
 };
 
-std::vector<TextRun> parse_markup(std::string_view markup);
+/// At most `most` characters in all: a longer text ends in "…", in the style of the run that it cuts.
+std::vector<TextRun> parse_markup(std::string_view markup, std::size_t most = std::string_view::npos);
 
 }  // namespace varnok::ui

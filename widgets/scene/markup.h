@@ -12,7 +12,8 @@
 /// shows as it is written.
 namespace varnok::ui {
 
-/// Makes outside text safe to put into markup.
+/// Makes text safe to put into markup, whole, as a link target needs it. Outside text is isolated first,
+/// which also cuts it to what is shown.
 std::string escape_markup(std::string_view text);
 
 /// A stretch of text in one style.

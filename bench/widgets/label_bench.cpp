@@ -31,16 +31,21 @@ std::string chinese() {
 }
 using MakeText = std::string (*)();
 
-/// Lays out a text in a box that holds one line, as a seat or a row does, and shortens it.
-void shorten_in_box(benchmark::State& state, MakeText make_text) {
-    const std::string text = make_text();
-    Label label({.size_hint = FIXED, .size = {120, 30}, .text_box = TextBox::SIZE, .shorten = true});
+/// Gives the label its text anew at each iteration.
+void set_each_time(benchmark::State& state, Label& label, const std::string& text) {
     for (auto _ : state) {
         label.set_text({});
         label.set_text(text);
         benchmark::DoNotOptimize(label.texture_size());
     }
     state.SetLabel(FRAME);
+}
+
+/// Lays out a text in a box that holds one line, as a seat or a row does, and shortens it.
+void shorten_in_box(benchmark::State& state, MakeText make_text) {
+    const std::string text = make_text();
+    Label label({.size_hint = FIXED, .size = {120, 30}, .text_box = TextBox::SIZE, .shorten = true});
+    set_each_time(state, label, text);
 }
 
 /// Measures the text on one line first, as a name that is set smaller does, and then shortens it.
@@ -66,12 +71,7 @@ void wrap_shrink_and_shorten(benchmark::State& state, MakeText make_text) {
                  .text_box = TextBox::SIZE,
                  .shorten = true,
                  .smallest_share = 0.6});
-    for (auto _ : state) {
-        label.set_text({});
-        label.set_text(text);
-        benchmark::DoNotOptimize(label.texture_size());
-    }
-    state.SetLabel(FRAME);
+    set_each_time(state, label, text);
 }
 
 /// A friend's name of a million characters, made into a run of its own as a row does.
@@ -87,24 +87,14 @@ void long_markup(benchmark::State& state) {
     const std::string markup = "[b]" + escaped + "[/b][color=ff8800]" +
                                repeated("word ", 5, LONG_TEXT - utf8_length(escaped)) + "[/color]";
     Label label({.size_hint = FIXED, .size = {400, 30}, .text_box = TextBox::WIDTH, .markup = true});
-    for (auto _ : state) {
-        label.set_text({});
-        label.set_text(markup);
-        benchmark::DoNotOptimize(label.texture_size());
-    }
-    state.SetLabel(FRAME);
+    set_each_time(state, label, markup);
 }
 
 /// As many lines as fit in the characters that a label lays out, in a label as high as its text.
 void many_lines(benchmark::State& state) {
     const std::string text = repeated("W\n", 2, 5'000);
     Label label({.size_hint = FIXED, .size = {400, 30}, .text_box = TextBox::WIDTH});
-    for (auto _ : state) {
-        label.set_text({});
-        label.set_text(text);
-        benchmark::DoNotOptimize(label.texture_size());
-    }
-    state.SetLabel(FRAME);
+    set_each_time(state, label, text);
 }
 
 BENCHMARK_CAPTURE(shorten_in_box, one_word, one_word)->Unit(benchmark::kMillisecond);

@@ -35,6 +35,16 @@ std::size_t character_length(std::string_view bytes) {
     return code >= SMALLEST[length] && code <= 0x10ffff && !surrogate ? length : 0;
 }
 
+/// Without the white space that `text` ends with.
+std::string_view without_white_space_at_end(std::string_view text) {
+    for (std::size_t before = 0; before != text.size();) {
+        before = text.size();
+        for (const std::string_view space : WHITE_SPACE)
+            if (text.ends_with(space)) text.remove_suffix(space.size());
+    }
+    return text;
+}
+
 bool is_unreserved(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
            c == '.' || c == '_' || c == '~';
@@ -98,11 +108,19 @@ std::string utf8_prefix(std::string_view text, std::size_t count) {
     return {text.begin(), end};
 }
 
-std::string isolate(std::string_view text) {
+std::string shortened(std::string_view text, std::size_t most) {
+    const std::string prefix = utf8_prefix(text, most);
+    if (prefix.size() == text.size()) return prefix;
+    return std::string(without_white_space_at_end(prefix)) + "\u2026";
+}
+
+std::string isolate(std::string_view whole) {
     constexpr std::string_view OPENERS[] = {"\u2066", "\u2067", "\u2068"};
     constexpr std::string_view FIRST_STRONG_ISOLATE = "\u2068";
     constexpr std::string_view POP_ISOLATE = "\u2069";
 
+    const std::string shown = shortened(whole, MOST_SHOWN_OUTSIDE);
+    std::string_view text = shown;
     std::string run(FIRST_STRONG_ISOLATE);
     int open = 0;
     while (!text.empty()) {

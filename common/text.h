@@ -30,12 +30,21 @@ std::vector<std::string> split(std::string_view text, char separator);
 std::size_t utf8_length(std::string_view text);
 std::string utf8_prefix(std::string_view text, std::size_t count);
 
+/// The first `most` characters, and if there were more, "…" after them and not after white space.
+std::string shortened(std::string_view text, std::size_t most);
+
 /// Without the bytes that belong to no well-formed character.
 std::string drop_invalid_utf8(std::string_view bytes);
 
+/// The most that is shown of one outside text (a name, an address, a server message). Such a text is read
+/// in a line or a few, and no box shows a thousand characters of one; yet the sentence around it, with a
+/// few more such texts, stays well within what a label lays out, so that nothing after it is lost.
+constexpr std::size_t MOST_SHOWN_OUTSIDE = 1000;
+
 /// Outside text as a run of its own, between U+2068 and U+2069, so that no direction mark in it can
 /// reorder the text that stands beside it. The isolates it opens are closed and the ends it lacks dropped,
-/// so that it cannot end its own run early.
+/// so that it cannot end its own run early. Only its first `MOST_SHOWN_OUTSIDE` characters are read, and
+/// a longer text ends in "…" inside its run.
 std::string isolate(std::string_view text);
 
 /// Escapes every byte but letters, digits, "-._~" and those in `safe`.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace varnok {
 namespace {
 
@@ -22,6 +24,30 @@ TEST(Text, IsolatesOutsideTextAsOneBalancedRun) {
         {"\u2067a\u2066b\u2069", "\u2068\u2067a\u2066b\u2069\u2069\u2069"},
     };
     for (const auto& [text, isolated] : cases) EXPECT_EQ(isolate(text), isolated) << text;
+}
+
+TEST(Text, ShortensToACountOfCharacters) {
+    const std::tuple<std::string_view, std::size_t, std::string_view> cases[] = {
+        {"", 0, ""},
+        {"abc", 3, "abc"},
+        {"abcd", 3, "abc…"},
+        {"x", 0, "…"},
+        {"a小明b", 3, "a小明…"},
+        {"ab \u3000\tcd", 5, "ab…"},
+        {"a 小 明", 3, "a 小…"},
+    };
+    for (const auto& [text, most, shortened_text] : cases)
+        EXPECT_EQ(shortened(text, most), shortened_text) << text << " " << most;
+}
+
+TEST(Text, AnIsolatedNameIsCutInsideItsOwnBalancedRun) {
+    // The cut falls inside an isolate that the name opens, and before the one that would close it.
+    const std::string name = "\u2067" + std::string(2 * MOST_SHOWN_OUTSIDE, 'W') + "\u2069 tail";
+    const std::string isolated = isolate(name);
+    EXPECT_EQ(isolated, "\u2068\u2067" + std::string(MOST_SHOWN_OUTSIDE - 1, 'W') + "…\u2069\u2069");
+
+    const std::string whole = "\u2067" + std::string(MOST_SHOWN_OUTSIDE - 2, 'W') + "\u2069";
+    EXPECT_EQ(isolate(whole), "\u2068" + whole + "\u2069");
 }
 
 TEST(Text, FormEncodingKeepsEveryCharacter) {

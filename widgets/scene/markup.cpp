@@ -8,6 +8,9 @@
 namespace varnok::ui {
 namespace {
 
+/// The longest escape, "&amp;", stands for one character.
+constexpr std::size_t LONGEST_ESCAPE = 5;
+
 std::string unescape(std::string_view text) {
     return replace_all(replace_all(replace_all(text, "&bl;", "["), "&br;", "]"), "&amp;", "&");
 }
@@ -48,8 +51,8 @@ public:
         return true;
     }
 
-    TextRun style(std::string_view text) const {
-        return {unescape(text), bold_ > 0, underline_ > 0,
+    TextRun style(std::string text) const {
+        return {std::move(text), bold_ > 0, underline_ > 0,
                 colors_.empty() ? std::nullopt : std::optional(colors_.back()), ref_};
     }
 
@@ -62,14 +65,41 @@ private:
     std::optional<std::string> ref_;
 };
 
+/// The runs of a text, up to a number of characters in all.
+class Runs {
+public:
+    explicit Runs(std::size_t most) : left_(most) {}
+
+    /// False once the text is longer than the characters allowed: its last run then ends in "…".
+    bool add(const OpenTags& tags, std::string_view escaped) {
+        // Enough of the escaped text to tell whether it stands for more than is left, whatever it escapes.
+        const std::size_t enough = left_ < escaped.size() ? LONGEST_ESCAPE * (left_ + 1) : escaped.size();
+        std::string text = unescape(escaped.substr(0, enough));
+        const std::size_t length = utf8_length(text);
+        if (length > left_) {
+            runs_.push_back(tags.style(shortened(text, left_)));
+            return false;
+        }
+        left_ -= length;
+        runs_.push_back(tags.style(std::move(text)));
+        return true;
+    }
+
+    std::vector<TextRun> take() { return std::move(runs_); }
+
+private:
+    std::size_t left_;
+    std::vector<TextRun> runs_;
+};
+
 }  // namespace
 
 std::string escape_markup(std::string_view text) {
     return replace_all(replace_all(replace_all(text, "&", "&amp;"), "[", "&bl;"), "]", "&br;");
 }
 
-std::vector<TextRun> parse_markup(std::string_view markup) {
-    std::vector<TextRun> runs;
+std::vector<TextRun> parse_markup(std::string_view markup, std::size_t most) {
+    Runs runs(most);
     OpenTags tags;
     std::size_t run_start = 0;
     for (auto open = markup.find('['); open != markup.npos; open = markup.find('[', open + 1)) {
@@ -77,11 +107,12 @@ std::vector<TextRun> parse_markup(std::string_view markup) {
         if (close == markup.npos || markup[close] != ']') continue;
         const OpenTags before = tags;
         if (!tags.apply(markup.substr(open + 1, close - open - 1))) continue;
-        if (open > run_start) runs.push_back(before.style(markup.substr(run_start, open - run_start)));
+        if (open > run_start && !runs.add(before, markup.substr(run_start, open - run_start)))
+            return runs.take();
         run_start = close + 1;
     }
-    if (run_start < markup.size()) runs.push_back(tags.style(markup.substr(run_start)));
-    return runs;
+    if (run_start < markup.size()) runs.add(tags, markup.substr(run_start));
+    return runs.take();
 }
 
 }  // namespace varnok::ui

@@ -12,7 +12,8 @@
 /// shows as it is written.
 namespace varnok::ui {
 
-/// Makes outside text safe to put into markup.
+/// Makes text safe to put into markup, whole, as a link target needs it. Outside text is isolated first,
+/// which also cuts it to what is shown.
 std::string escape_markup(std::string_view text);
 
 /// A stretch of text in one style.
@@ -26,6 +27,7 @@ struct TextRun {
     bool operator==(const TextRun&) const = default;
 };
 
-std::vector<TextRun> parse_markup(std::string_view markup);
+/// At most `most` characters in all: a longer text ends in "…", in the style of the run that it cuts.
+std::vector<TextRun> parse_markup(std::string_view markup, std::size_t most = std::string_view::npos);
 
 }  // namespace varnok::ui

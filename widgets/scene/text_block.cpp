@@ -58,8 +58,8 @@ TextBlock::TextBlock(const LabelOptions& style, std::optional<double> width, std
     if (height && style.shorten) {
         const int room = lines_that_fit(*height);
         if (!fits(room)) shorten_to(room);
-    } else {
-        break_lines();
+    } else if (break_lines(MOST_LINES + 1) > MOST_LINES) {
+        cut_after(MOST_LINES);
     }
     place_lines(style.halign);
 }
@@ -75,15 +75,14 @@ void TextBlock::set_text(const LabelOptions& style) {
 void TextBlock::set_markup(const std::string& markup) {
     QString text;
     QList<QTextLayout::FormatRange> formats;
-    for (const TextRun& run : parse_markup(markup)) {
-        if (text.size() > MOST_LAID_OUT) break;
+    for (const TextRun& run : parse_markup(markup, MOST_LAID_OUT)) {
         const int start = static_cast<int>(text.size());
         text += layout_text(run.text);
-        const int end = static_cast<int>(std::min(text.size(), MOST_LAID_OUT));
+        const int end = static_cast<int>(text.size());
         formats.push_back({start, end - start, format_of(run)});
         if (run.ref) links_.push_back({start, end, *run.ref});
     }
-    layout_.setText(bounded(text));
+    layout_.setText(text);
     layout_.setFormats(formats);
 }
 
@@ -143,6 +142,17 @@ void TextBlock::shorten_to(int max_lines) {
         (lines_for(length) <= max_lines ? fits : too_long) = length;
     }
     lines_for(fits);
+}
+
+/// The ellipsis takes the place of the last characters kept, as few as make room for it.
+void TextBlock::cut_after(int max_lines) {
+    const QString whole = layout_.text();
+    const QTextLine last = layout_.lineAt(max_lines - 1);
+    const qsizetype start = last.textStart();
+    for (qsizetype length = start + last.textLength(); length > start; --length) {
+        layout_.setText(cut(whole, length));
+        if (break_lines(max_lines + 1) <= max_lines) return;
+    }
 }
 
 void TextBlock::place_lines(HAlign halign) {

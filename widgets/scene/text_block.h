@@ -13,11 +13,14 @@ namespace varnok::ui {
 ///
 /// Qt's fonts come in whole sizes, so the text is laid out at the nearest one and scaled by what remains.
 /// The work is bounded by what can be shown, whatever the length of the text: no more than
-/// `MOST_LAID_OUT` characters are ever laid out, and when the lines must fit a height, no line below the
-/// first that does not fit.
+/// `MOST_LAID_OUT` characters are ever laid out; when the lines must fit a height, no line below the first
+/// that does not fit, and otherwise no more than `MOST_LINES`.
 class TextBlock {
 public:
     static constexpr qsizetype MOST_LAID_OUT = 5000;
+    /// More than a window can show: at 8 px, the smallest size that reads, lines are about 11 px apart, and
+    /// 200 of them fill the 2,160 px of a 4K screen. A text without a height to fit ends in "…" after them.
+    static constexpr int MOST_LINES = 200;
 
     /// Wraps at `width`. If the style asks for it, a text taller than `height` is set smaller, and then
     /// shortened to the lines that fit, at least one.
@@ -49,6 +52,8 @@ private:
     bool fits(int room) { return break_lines(room + 1) <= room; }
     void shrink_to_fit(const LabelOptions& style, double height);
     void shorten_to(int max_lines);
+    /// Ends the text in "…" on its last line that is kept; the lines above stay as they are.
+    void cut_after(int max_lines);
     void place_lines(HAlign halign);
 
     QTextLayout layout_;

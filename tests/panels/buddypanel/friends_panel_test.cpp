@@ -88,6 +88,8 @@ TEST_F(FriendsPanelTest, AHostileNicknameKeepsToItsOwnPlace) {
     // The override ends with the name, so that the level after it reads in order.
     EXPECT_EQ(name(0)->text(), isolate("\u202emallory") + " (Level: 3)");
     EXPECT_THAT(name(1)->shown_text(), testing::EndsWith("…"));
+    // Cut inside its own run, so that the level after it is still there.
+    EXPECT_THAT(name(1)->text(), testing::EndsWith("W…\u2069 (Level: 4)"));
     EXPECT_LE(name(1)->text_rect().width, name(1)->width() + 0.01);
     EXPECT_LE(name(1)->text_rect().height, name(1)->height() + 0.01);
     snapshot("friends_hostile_names");

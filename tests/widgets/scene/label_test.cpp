@@ -1,4 +1,6 @@
 #include <QTextLayout>
+#include <tuple>
+
 #include "tests/support/ui/ui_test.h"
 
 #include "common/text.h"
@@ -28,6 +30,19 @@ TEST(Markup, Parses) {
 
     const std::string hostile = "[ref=x][b]&bl; &amp; me[/b].png";
     EXPECT_EQ(parse_markup(escape_markup(hostile)), std::vector<TextRun>{{hostile}});
+}
+
+TEST(Markup, StopsAtTheCharactersAllowedInTheStyleOfTheRunItCuts) {
+    const Color red{1, 0, 0};
+    const std::vector<std::tuple<std::string, std::size_t, std::vector<TextRun>>> cases{
+        {"[b]ab[/b][color=ff0000]cdef[/color]g", 4, {{"ab", true}, {.text = "cd…", .color = red}}},
+        {"[b]ab[/b]cd", 4, {{"ab", true}, {"cd"}}},
+        {"[b]abcd[/b]e", 4, {{"abcd", true}, {"…"}}},
+        {"[u]ab cd[/u]", 3, {{"ab…", false, true}}},
+        {"&bl;&amp;&br;&amp;x", 3, {{"[&]…"}}},
+        {"[ref=site][u]a link[/u][/ref] after", 4, {{.text = "a li…", .underline = true, .ref = "site"}}},
+    };
+    for (const auto& [markup, most, runs] : cases) EXPECT_EQ(parse_markup(markup, most), runs) << markup;
 }
 
 using LabelTest = test::UiTest;
@@ -114,6 +129,49 @@ TEST_F(LabelTest, LaysOutNoMoreOfALongTextThanCanBeShown) {
     auto& markup =
         root.add<Label>({.size_hint = FIXED, .text = "[b]" + escape_markup(text) + "[/b]", .markup = true});
     EXPECT_LE(utf8_length(markup.shown_text()), TextBlock::MOST_LAID_OUT + 1);
+    EXPECT_EQ(markup.shown_text(), shortened(text, TextBlock::MOST_LAID_OUT));
+}
+
+TEST_F(LabelTest, ALabelWithoutAHeightToFitStopsAtTheLinesOfAScreen) {
+    const double line = root.add<Label>({.size_hint = FIXED, .text = "W"}).texture_size().height;
+    std::string short_lines;
+    for (int i = 0; i < 2'500; ++i) short_lines += "W\n";
+    const std::string one_word(3'000, 'W');
+
+    const std::tuple<std::string, TextBox> cases[] = {
+        {short_lines, TextBox::NONE},
+        {short_lines, TextBox::WIDTH},
+        {short_lines, TextBox::SIZE},
+        {one_word, TextBox::WIDTH},
+    };
+    for (const auto& [text, box] : cases) {
+        SCOPED_TRACE(static_cast<int>(box));
+        auto& label = root.add<Label>({.size_hint = FIXED, .text = text, .text_box = box});
+        const std::string shown = label.shown_text();
+        EXPECT_THAT(shown, EndsWith("W…"));
+        EXPECT_TRUE(text.starts_with(shown.substr(0, shown.size() - std::string_view("…").size())));
+        EXPECT_NEAR(label.text_rect().height, TextBlock::MOST_LINES * line, 0.01);
+        EXPECT_LE(label.text_rect().width, label.width());
+    }
+
+    const std::string fitting = short_lines.substr(0, 2 * TextBlock::MOST_LINES - 1);
+    auto& whole = root.add<Label>({.size_hint = FIXED, .text = fitting, .text_box = TextBox::WIDTH});
+    EXPECT_EQ(whole.shown_text(), fitting);
+    EXPECT_NEAR(whole.text_rect().height, TextBlock::MOST_LINES * line, 0.01);
+}
+
+TEST_F(LabelTest, TheTextAfterACutNameStaysInPlace) {
+    // The name opens an isolate of its own that the cut falls inside.
+    const std::string name = "\u2067" + std::string(1'000'000, 'W');
+    auto& plain = root.add<Label>(
+        {.size_hint = FIXED, .text = isolate(name) + " (Level: 3)", .text_box = TextBox::WIDTH});
+    EXPECT_THAT(plain.shown_text(), EndsWith("W…\u2069\u2069 (Level: 3)"));
+
+    auto& markup = root.add<Label>({.size_hint = FIXED,
+                                    .text = "[b]" + escape_markup(isolate(name)) + "[/b]\n12 KB",
+                                    .text_box = TextBox::WIDTH,
+                                    .markup = true});
+    EXPECT_THAT(markup.shown_text(), EndsWith("W…\u2069\u2069\n12 KB"));
 }
 
 TEST(Isolation, KeepsTheTextBesideOutsideTextInOrder) {

@@ -22,8 +22,7 @@ public:
 
     static constexpr double SPACING = 6;
 
-    RowList(MakeRow make_row, double row_height)
-        : make_row_(std::move(make_row)), row_height_(row_height) {}
+    RowList(MakeRow make_row, double row_height) : make_row_(std::move(make_row)), row_height_(row_height) {}
 
     const std::vector<Entry>& entries() const { return entries_; }
 

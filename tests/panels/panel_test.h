@@ -81,12 +81,13 @@ protected:
         return lines;
     }
 
-    std::string info() {
+    const ui::Label& info_line() {
         for (const auto& child : panel.lock()->children()) {
-            if (const auto* line = dynamic_cast<ui::Label*>(child.get())) return as_read(line->text());
+            if (const auto* line = dynamic_cast<ui::Label*>(child.get())) return *line;
         }
         throw std::logic_error("the panel has no info line");
     }
+    std::string info() { return as_read(info_line().text()); }
 
     /// Saves a picture, and expects that no text is shortened or wider than its place.
     void expect_readable(const std::string& picture) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+#include <fstream>
 
 #include "bench/client/figures.h"
 #include "bench/client/measures.h"
@@ -97,6 +98,34 @@ void use_a_stalled_server(Sitting& sitting, test::LocalServer& server) {
         [&] { return table.dashboard_button->disabled() && !table.login_button->disabled(); });
 }
 
+/// The friends list of one who has `count` friends, as the server sends it.
+std::string friends_answer(int count) {
+    Json friends = Json::array();
+    for (int id = 1; id <= count; ++id) {
+        friends.push_back({{"id", id},
+                           {"email", fmt::format("friend.{}@example.com", id)},
+                           {"nickname", fmt::format("Friend {}", id)},
+                           {"current_level", id % 40 + 1},
+                           {"online", id % 3 == 0},
+                           {"last_seen", "2026-12-28T21:04:11.123456+00:00"},
+                           {"on_table", false}});
+    }
+    return Json{{"friends", friends}}.dump();
+}
+
+/// The most resident memory since the last `forget_peak`.
+double peak_resident_mib() {
+    std::ifstream status("/proc/self/status");
+    for (std::string key; status >> key;) {
+        if (double kib = 0; key == "VmHWM:" && status >> kib) return kib / 1024;
+    }
+    throw std::runtime_error("No VmHWM in /proc/self/status");
+}
+
+void forget_peak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 double heap_mib() {
     const struct mallinfo2 heap = mallinfo2();
     return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
@@ -159,6 +188,45 @@ void measure_growth() {
     play(200);
     report("Growth of the heap over the next 200 rounds", heap_mib() - heap, "MiB", 0.25);
     report("Growth of resident memory meanwhile", resident_mib(getpid()) - resident, "MiB");
+}
+
+void measure_friends() {
+    constexpr int FRIENDS = 50'000;
+    SignedIn online;
+    const std::string answer = friends_answer(FRIENDS);
+    online.server.inject(
+        {.path = "/api/friends/", .status = 200, .body = answer, .times = test::Fault::ALWAYS});
+    Sitting sitting;
+    sitting.press(*sitting.table().dashboard_button);
+    for (const std::string_view caption : {"Friends", "Friends Panel"}) {
+        sitting.watch_until([&] { return sitting.user().find(caption); });
+        if (caption == "Friends") sitting.press(caption);
+    }
+    sitting.take_timings();
+    const double usual = resident_mib(getpid());
+    forget_peak();
+
+    const Stopwatch opening;
+    sitting.act([](test::UiDriver& user) { user.click("Friends Panel"); });
+    const std::string loaded = fmt::format("Loaded {} records", FRIENDS);
+    sitting.watch_until(
+        [&] { return sitting.user().find(loaded) && sitting.user().find("Friend 1 (Level: 2)"); });
+    report(fmt::format("Friends panel with {} friends ({:.1f} MB): until it shows them", FRIENDS,
+                       answer.size() / 1e6),
+           opening.milliseconds(), "ms");
+    report("  longest stall meanwhile", quantile(sitting.take_timings(), 1), "ms", 50);
+
+    const ui::Point middle = sitting.table().window_rect().center();
+    sitting.act([&](test::UiDriver& user) { user.scroll(middle, -1e5); });
+    sitting.watch_until([&] { return sitting.user().find(fmt::format("Friend {} (Level: 1)", FRIENDS)); });
+    report("  longest stall scrolling to the end", quantile(sitting.take_timings(), 1), "ms", 50);
+    const double shown = resident_mib(getpid());
+
+    sitting.press("Close");
+    report("  longest stall closing it", quantile(sitting.take_timings(), 1), "ms", 50);
+    report("  growth of resident memory at its peak", peak_resident_mib() - usual, "MiB", 100);
+    report("  growth of resident memory while it is shown", shown - usual, "MiB");
+    report("  growth of resident memory after Close", resident_mib(getpid()) - usual, "MiB");
 }
 
 }  // namespace varnok::bench

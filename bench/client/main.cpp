@@ -28,7 +28,8 @@ void measure(std::string_view name, int& argc, char** argv) {
     if (name == "frames") return measure_frames();
     if (name == "stalls") return measure_stalls();
     if (name == "growth") return measure_growth();
-    throw std::invalid_argument("The measures are start, idle, frames, stalls and growth.");
+    if (name == "friends") return measure_friends();
+    throw std::invalid_argument("The measures are start, idle, frames, stalls, growth and friends.");
 }
 
 }  // namespace

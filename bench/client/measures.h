@@ -19,5 +19,7 @@ void measure_frames();
 void measure_stalls();
 /// Memory over 200 rounds.
 void measure_growth();
+/// The friends panel with as many friends as the server may send.
+void measure_friends();
 
 }  // namespace varnok::bench

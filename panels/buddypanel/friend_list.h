@@ -31,6 +31,7 @@ struct FriendEntry {
     std::string current_level;
     bool online = false;
     bool on_table = false;
+    bool together = false;  ///< Its play-together box is ticked. Kept here, as its row comes and goes.
 };
 
 struct FriendList {

@@ -26,10 +26,10 @@ std::string name_text(const FriendEntry& entry, Language language) {
 
 }  // namespace
 
-FriendRow::FriendRow(FriendEntry entry, FriendController& controller, Language language,
+FriendRow::FriendRow(FriendEntry& entry, FriendController& controller, Language language,
                      const std::string& font_name)
-    : BoxLayout({.size_hint = {1, ui::NONE}, .size = {0, 32}}, ui::HORIZONTAL, 5, 5),
-      entry_(std::move(entry)),
+    : BoxLayout({.size_hint = {1, ui::NONE}, .size = {0, HEIGHT}}, ui::HORIZONTAL, 5, 5),
+      entry_(entry),
       dot_(add<ui::Label>({.size_hint = {0.06, 1}, .text = "●", .font_name = font_name})),
       table_(add<ui::Label>({.size_hint = {0.06, 1}, .text = "■", .font_name = font_name})),
       name_label_(add<NameLabel>(0.2, name_text(entry_, language), font_name)),
@@ -57,7 +57,9 @@ void FriendRow::add_together_box(FriendController& controller, Language language
     box.set_visible(entry_.kind == FriendKind::FRIEND);
     captions_.push_back(&box.add<ui::RoundedLabel>(
         {.size_hint = {0.7, 1}, .text = PLAY(language), .bg_color = TOGETHER_BG_COLOR}));
-    box.add<ui::CheckBox>({.size_hint = {0.3, 1}}).on_active.connect([this, &controller](bool ticked) {
+    auto& tick = box.add<ui::CheckBox>({.size_hint = {0.3, 1}, .active = entry_.together});
+    tick.on_active.connect([this, &controller](bool ticked) {
+        entry_.together = ticked;
         controller.together(ticked, entry_.user_id, entry_.nickname);
     });
 }

@@ -21,10 +21,13 @@ public:
 };
 
 /// One line of the friends list: a presence marker, an at-table marker, the name, and the controls of its
-/// kind.
+/// kind. It keeps the state of its play-together box in its entry, which outlives it.
 class FriendRow : public ui::BoxLayout {
 public:
-    FriendRow(FriendEntry entry, FriendController& controller, Language language,
+    /// Until its owner sets another.
+    static constexpr double HEIGHT = 32;
+
+    FriendRow(FriendEntry& entry, FriendController& controller, Language language,
               const std::string& font_name);
 
     void set_styles(const FriendsTheme& theme);
@@ -33,7 +36,7 @@ private:
     void add_button(FriendKind kind, std::string text, std::function<void()> action);
     void add_together_box(FriendController& controller, Language language);
 
-    FriendEntry entry_;
+    FriendEntry& entry_;
     ui::Label& dot_;
     ui::Label& table_;
     NameLabel& name_label_;

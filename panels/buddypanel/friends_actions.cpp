@@ -33,10 +33,10 @@ constexpr auto SEND_FAILED = "Failed to send request";  ///< In either language.
 /// click must not hit the row that has slid under the pointer.
 constexpr double ROW_LOCK_TIME = 0.5;
 
-/// Neither of the two hides the other.
+/// Neither of the two hides the other, nor reorders it.
 std::string report(const std::string& outcome, const std::string& reload_failure) {
     if (reload_failure.empty() || reload_failure == outcome) return outcome;
-    return outcome.empty() ? reload_failure : outcome + " | " + reload_failure;
+    return outcome.empty() ? reload_failure : isolate(outcome) + " | " + isolate(reload_failure);
 }
 
 }  // namespace

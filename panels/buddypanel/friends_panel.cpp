@@ -33,7 +33,8 @@ FriendsPanel::FriendsPanel(const FriendsPanelOptions& options)
                                   .halign = ui::HAlign::CENTER,
                                   .text_box = ui::TextBox::SIZE,
                                   .shorten = true})),
-      list_(add<RowList<FriendRow>>()) {
+      list_(add<RowList<FriendEntry, FriendRow>>(
+          [this](FriendEntry& entry, std::size_t) { return make_row(entry); }, FriendRow::HEIGHT)) {
     build_top_bar();
     build_bottom_bar();
     follow_height(top_bar_, [this](double height) { list_.set_row_height(height); });
@@ -65,12 +66,16 @@ ui::RoundedButton& FriendsPanel::add_button(ui::BoxLayout& bar, const Bilingual&
 }
 
 void FriendsPanel::show_rows(std::vector<FriendEntry> entries) {
-    FriendController& controller = *this;
-    list_.clear_rows();
-    for (FriendEntry& entry : entries) {
-        list_.add_row(ui::make<FriendRow>(std::move(entry), controller, language_, theme.font_name));
-    }
+    rows_font_ = theme.font_name;
+    list_.show(std::move(entries));
     apply_theme();
+}
+
+std::shared_ptr<FriendRow> FriendsPanel::make_row(FriendEntry& entry) {
+    FriendController& controller = *this;
+    auto row = ui::make<FriendRow>(entry, controller, language_, rows_font_);
+    row->set_styles(applied_);
+    return row;
 }
 
 void FriendsPanel::apply_theme() {
@@ -85,6 +90,7 @@ void FriendsPanel::apply_theme() {
     list_.set_size_hint({1, theme.list_ratio});
 
     list_.set_background(theme.list_bg_color);
+    applied_ = theme;
     for (FriendRow* row : list_.rows()) row->set_styles(theme);
     list_.set_row_height(1.2 * top_bar_.height());
 }

@@ -48,6 +48,7 @@ private:
     void build_bottom_bar();
     ui::RoundedButton& add_button(ui::BoxLayout& bar, const Bilingual& text, double width);
     void show_rows(std::vector<FriendEntry> entries);
+    std::shared_ptr<FriendRow> make_row(FriendEntry& entry);
     void set_info(std::string text) { info_label_.set_text(std::move(text)); }
 
     // What the controls do: friends_actions.cpp.
@@ -79,8 +80,10 @@ private:
     ui::BoxLayout& top_bar_;
     ui::TextInput& email_input_;
     ui::Label& info_label_;
-    RowList<FriendRow>& list_;
+    RowList<FriendEntry, FriendRow>& list_;
     std::vector<ui::RoundedButton*> buttons_;
+    std::string rows_font_;  ///< The font when the list was last loaded.
+    FriendsTheme applied_;   ///< The theme at the last `apply_theme`, which rows made since then wear too.
 
     std::vector<UserId> together_list_;  ///< The friends marked to play with.
     Latch refreshing_;

@@ -25,7 +25,7 @@ std::string status_markup(bool online) {
 }  // namespace
 
 LeaderboardRow::LeaderboardRow(const LeaderboardEntry& entry, bool alt, const std::string& font_name)
-    : BoxLayout({.size_hint = {1, ui::NONE}, .size = {0, 32}}, ui::HORIZONTAL, 4, {8, 2}),
+    : BoxLayout({.size_hint = {1, ui::NONE}, .size = {0, HEIGHT}}, ui::HORIZONTAL, 4, {8, 2}),
       lbl_rank_(add_cell(RANK_COLUMN, rank_markup(entry.rank), font_name)),
       lbl_player_(add<NameLabel>(PLAYER_COLUMN.width, entry.player, font_name, 6)),
       lbl_level_(add_cell(LEVEL_COLUMN, to_text(entry.level), font_name)),

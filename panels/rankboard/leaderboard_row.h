@@ -24,6 +24,9 @@ inline constexpr LeaderboardColumn STATUS_COLUMN{{"Status", "状态"}, 0.15};
 /// player's own row, and every second (`alt`) row, apart.
 class LeaderboardRow : public ui::BoxLayout {
 public:
+    /// Until its owner sets another.
+    static constexpr double HEIGHT = 32;
+
     LeaderboardRow(const LeaderboardEntry& entry, bool alt, const std::string& font_name);
 
     void set_styles(double font_sp, ui::Color text_color);

@@ -11,10 +11,17 @@ LeaderboardTab::LeaderboardTab(std::vector<LeaderboardEntry> entries, Language l
                                const LeaderBoardTheme& theme)
     : BoxLayout({}, ui::VERTICAL),
       entries_(std::move(entries)),
+      applied_(theme),
       list_container_(add<ui::BoxLayout>({.orientation = ui::VERTICAL})),
       header_(list_container_.add<ui::BoxLayout>(
           {.size_hint = {1, 1.2 * theme.info_bar_ratio}, .spacing = 6, .padding = {6, 0}})),
-      list_(list_container_.add<RowList<LeaderboardRow>>()),
+      list_(list_container_.add<RowList<LeaderboardEntry, LeaderboardRow>>(
+          [this](const LeaderboardEntry& entry, std::size_t index) {
+              auto row = ui::make<LeaderboardRow>(entry, index % 2 == 1, rows_font_);
+              row->set_styles(applied_.font_sp, applied_.text_color);
+              return row;
+          },
+          LeaderboardRow::HEIGHT)),
       btn_close_(add<ui::RoundedButton>({.size_hint = {0.2, theme.bottom_bar_ratio},
                                          .text = CLOSE(language),
                                          .font_name = theme.font_name})) {
@@ -25,11 +32,8 @@ LeaderboardTab::LeaderboardTab(std::vector<LeaderboardEntry> entries, Language l
 }
 
 void LeaderboardTab::build_rows(const std::string& font_name) {
-    list_.clear_rows();
-    for (const LeaderboardEntry& entry : entries_) {
-        const bool alt = list_.rows().size() % 2 == 1;
-        list_.add_row(ui::make<LeaderboardRow>(entry, alt, font_name));
-    }
+    rows_font_ = font_name;
+    list_.show(entries_);
 }
 
 void LeaderboardTab::apply_theme(const LeaderBoardTheme& theme) {
@@ -41,6 +45,7 @@ void LeaderboardTab::apply_theme(const LeaderBoardTheme& theme) {
         heading.set_font_size(theme.font_sp);
         heading.set_color(theme.text_color);
     }
+    applied_ = theme;
     for (LeaderboardRow* row : list_.rows()) row->set_styles(theme.font_sp, theme.text_color);
 }
 

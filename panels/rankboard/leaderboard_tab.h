@@ -25,9 +25,11 @@ public:
 
 private:
     std::vector<LeaderboardEntry> entries_;
+    std::string rows_font_;     ///< The font when the rows were last built.
+    LeaderBoardTheme applied_;  ///< The theme at the last `apply_theme`, which rows made since then wear too.
     ui::BoxLayout& list_container_;
     ui::BoxLayout& header_;
-    RowList<LeaderboardRow>& list_;
+    RowList<LeaderboardEntry, LeaderboardRow>& list_;
     ui::RoundedButton& btn_close_;
 };
 

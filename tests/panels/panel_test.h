@@ -59,12 +59,21 @@ protected:
     }
 
     ui::ScrollView& list() { return *all<ui::ScrollView>(table).at(0); }
-    ui::Widget& row(std::size_t index) { return *list().children().at(0)->children().at(index); }
+
+    /// The rows that there are, which are those in view, from the top.
+    std::vector<ui::Widget*> shown_rows() {
+        list().window_rect();  // Lays the list out.
+        std::vector<ui::Widget*> found;
+        for (const auto& each : list().children().at(0)->children()) found.push_back(each.get());
+        std::ranges::sort(found, std::ranges::greater(), [](const ui::Widget* row) { return row->top(); });
+        return found;
+    }
+    ui::Widget& row(std::size_t index) { return *shown_rows().at(index); }
 
     /// The visible texts of each row, joined by "|".
     Lines rows() {
         Lines lines;
-        for (const auto& each : list().children().at(0)->children()) {
+        for (ui::Widget* each : shown_rows()) {
             std::string line;
             for (const ui::Label* cell : all<ui::Label>(*each)) line += "|" + as_read(cell->shown_text());
             lines.push_back(line.substr(1));
@@ -72,12 +81,13 @@ protected:
         return lines;
     }
 
-    std::string info() {
+    const ui::Label& info_line() {
         for (const auto& child : panel.lock()->children()) {
-            if (const auto* line = dynamic_cast<ui::Label*>(child.get())) return as_read(line->text());
+            if (const auto* line = dynamic_cast<ui::Label*>(child.get())) return *line;
         }
         throw std::logic_error("the panel has no info line");
     }
+    std::string info() { return as_read(info_line().text()); }
 
     /// Saves a picture, and expects that no text is shortened or wider than its place.
     void expect_readable(const std::string& picture) {

@@ -127,22 +127,28 @@ void TextBlock::shrink_to_fit(const LabelOptions& style, double height) {
     set_font(style, fitting);
 }
 
-/// Finds the longest beginning that fits together with its ellipsis. The lines above the last that can be
-/// kept stay as they are, so only that line is searched, and no more lines are laid out than can be kept.
+/// Finds the longest beginning that fits together with its ellipsis. Wrapping ends a line at a word, but
+/// once the rest is cut a line may take part of the next word, so the search does not stop at the lines
+/// that the whole text fills: it starts from the first line that cannot be kept and reaches further until
+/// a beginning does not fit. Each try lays out no more lines than can be kept, and one.
 void TextBlock::shorten_to(int max_lines) {
     const QString whole = layout_.text();
-    const QTextLine last = layout_.lineAt(max_lines - 1);
-    qsizetype fits = last.textStart();
-    qsizetype too_long = fits + last.textLength() + 1;
+    const QTextLine dropped = layout_.lineAt(max_lines);
     const auto lines_for = [&](qsizetype length) {
         layout_.setText(cut(whole, length));
         return break_lines(max_lines + 1);
     };
-    while (too_long - fits > 1) {
-        const qsizetype length = (fits + too_long) / 2;
-        (lines_for(length) <= max_lines ? fits : too_long) = length;
+    qsizetype kept = 0;
+    qsizetype too_long = std::min(whole.size(), qsizetype{dropped.textStart() + dropped.textLength() + 1});
+    while (too_long < whole.size() && lines_for(too_long) <= max_lines) {
+        kept = too_long;
+        too_long = std::min(whole.size(), 2 * too_long);
     }
-    lines_for(fits);
+    while (too_long - kept > 1) {
+        const qsizetype length = (kept + too_long) / 2;
+        (lines_for(length) <= max_lines ? kept : too_long) = length;
+    }
+    lines_for(kept);
 }
 
 void TextBlock::place_lines(HAlign halign) {

@@ -125,7 +125,8 @@ TEST_F(LabelTest, ShortensToTheLongestBeginningThatFits) {
                 EXPECT_EQ(label.shown_text(), expected);
                 EXPECT_LE(label.text_rect().height, lines * line + 0.01);
                 const std::string kept = expected.substr(0, expected.rfind("…"));
-                in_a_word += kept.size() < text.size() && std::isalpha(static_cast<unsigned char>(text[kept.size()]));
+                in_a_word +=
+                    kept.size() < text.size() && std::isalpha(static_cast<unsigned char>(text[kept.size()]));
             }
         }
     }

@@ -128,9 +128,10 @@ void TextBlock::shrink_to_fit(const LabelOptions& style, double height) {
 }
 
 /// Finds the longest beginning that fits together with its ellipsis. Wrapping ends a line at a word, but
-/// once the rest is cut a line may take part of the next word, so the search does not stop at the lines
-/// that the whole text fills: it starts from the first line that cannot be kept and reaches further until
-/// a beginning does not fit. Each try lays out no more lines than can be kept, and one.
+/// once the rest is cut a line may take part of the next word, so the search is not held to the lines that
+/// the whole text fills. It ends before the end of the first line that cannot be kept: a beginning that
+/// holds all of that line breaks above it where the whole text does, and so needs that line too. Each try
+/// lays out no more lines than can be kept, and one.
 void TextBlock::shorten_to(int max_lines) {
     const QString whole = layout_.text();
     const QTextLine dropped = layout_.lineAt(max_lines);
@@ -139,11 +140,7 @@ void TextBlock::shorten_to(int max_lines) {
         return break_lines(max_lines + 1);
     };
     qsizetype kept = 0;
-    qsizetype too_long = std::min(whole.size(), qsizetype{dropped.textStart() + dropped.textLength() + 1});
-    while (too_long < whole.size() && lines_for(too_long) <= max_lines) {
-        kept = too_long;
-        too_long = std::min(whole.size(), 2 * too_long);
-    }
+    qsizetype too_long = std::min(whole.size(), qsizetype{dropped.textStart() + dropped.textLength()});
     while (too_long - kept > 1) {
         const qsizetype length = (kept + too_long) / 2;
         (lines_for(length) <= max_lines ? kept : too_long) = length;

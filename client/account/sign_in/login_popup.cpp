@@ -95,8 +95,8 @@ private:
     }
 
     /// A server's answer may be long: it wraps, is set smaller and is only then shortened, all inside the
-    /// popup. Its lines may reach into the gaps that part it from the rows above and below: the form's own
-    /// two-line texts need that room at their size once the window is wider than it is tall.
+    /// popup. Its lines may reach into the gaps that part it from the rows above and below: in a wide window
+    /// the form's own two-line texts need that room at their size.
     void add_message_line() {
         constexpr double SMALLEST_SHARE = 0.6;
         msg_label_ = &column.add<ui::RoundedLabel>(themed_caption(context, tr(REGISTER_FIRST), {0.8, 0.2}));

@@ -126,22 +126,25 @@ void TextBlock::shrink_to_fit(const LabelOptions& style, double height) {
     set_font(style, fitting);
 }
 
-/// Finds the longest beginning that fits together with its ellipsis. The lines above the last that can be
-/// kept stay as they are, so only that line is searched, and no more lines are laid out than can be kept.
+/// Finds the longest beginning that fits together with its ellipsis. Wrapping ends a line at a word, but
+/// once the rest is cut a line may take part of the next word, so the search is not held to the lines that
+/// the whole text fills. It ends before the end of the first line that cannot be kept: a beginning that
+/// holds all of that line breaks above it where the whole text does, and so needs that line too. Each try
+/// lays out no more lines than can be kept, and one.
 void TextBlock::shorten_to(int max_lines) {
     const QString whole = layout_.text();
-    const QTextLine last = layout_.lineAt(max_lines - 1);
-    qsizetype fits = last.textStart();
-    qsizetype too_long = fits + last.textLength() + 1;
+    const QTextLine dropped = layout_.lineAt(max_lines);
     const auto lines_for = [&](qsizetype length) {
         layout_.setText(cut(whole, length));
         return break_lines(max_lines + 1);
     };
-    while (too_long - fits > 1) {
-        const qsizetype length = (fits + too_long) / 2;
-        (lines_for(length) <= max_lines ? fits : too_long) = length;
+    qsizetype kept = 0;
+    qsizetype too_long = std::min(whole.size(), qsizetype{dropped.textStart() + dropped.textLength()});
+    while (too_long - kept > 1) {
+        const qsizetype length = (kept + too_long) / 2;
+        (lines_for(length) <= max_lines ? kept : too_long) = length;
     }
-    lines_for(fits);
+    lines_for(kept);
 }
 
 /// The ellipsis takes the place of the last characters kept, as few as make room for it.

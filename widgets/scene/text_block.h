@@ -51,6 +51,7 @@ private:
     int break_lines(std::optional<int> most = std::nullopt);
     bool fits(int room) { return break_lines(room + 1) <= room; }
     void shrink_to_fit(const LabelOptions& style, double height);
+    /// The text must be broken into more than `max_lines` lines, as `fits` leaves it when it does not fit.
     void shorten_to(int max_lines);
     /// Ends the text in "…" on its last line that is kept; the lines above stay as they are.
     void cut_after(int max_lines);

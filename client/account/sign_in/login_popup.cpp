@@ -95,12 +95,15 @@ private:
     }
 
     /// A server's answer may be long: it wraps, is set smaller and is only then shortened, all inside the
-    /// popup.
+    /// popup. Its lines may reach into the gaps that part it from the rows above and below: in a wide window
+    /// the form's own two-line texts need that room at their size.
     void add_message_line() {
         constexpr double SMALLEST_SHARE = 0.6;
         msg_label_ = &column.add<ui::RoundedLabel>(themed_caption(context, tr(REGISTER_FIRST), {0.8, 0.2}));
-        msg_label_->set_text_box(ui::TextBox::SIZE);
         msg_label_->set_smallest_share(SMALLEST_SHARE);
+        msg_label_->on_geometry.connect([this] {
+            msg_label_->set_text_size(msg_label_->width(), msg_label_->height() + column.spacing());
+        });
     }
 
     void add_signin_bar() {

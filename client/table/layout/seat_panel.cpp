@@ -7,8 +7,10 @@ namespace {
 
 constexpr double AVATAR_GAP = 5;
 /// A line that its seat cannot hold even when wrapped is set smaller, down to this share of the table's
-/// font, before it is shortened.
-constexpr double SMALLEST_SHARE = 0.5;
+/// font, before it is shortened. The font grows with the larger of the window's two scales, the rows with
+/// its height alone: a name of 40 characters, in either script, needs about 0.4 in the narrowest seat from
+/// 1280x720 to 1920x1080, and 0.27 at 1920x600.
+constexpr double SMALLEST_SHARE = 0.25;
 
 struct PanelShape {
     ui::SizeHint size_hint;

@@ -117,28 +117,38 @@ TEST_F(TableTest, FontsFollowTheWindowAndColoursTheTheme) {
     EXPECT_THAT(table.bottom_card_box->children()[0]->rect(), IsRect({704, 664, 83.2, 128}));
 }
 
-TEST_F(TableTest, SeatLinesWrapAndAreSetSmallerOnlyWhereWrappingIsNotEnough) {
-    const std::string long_name = "Bartholomew Fitzwilliam Montgomery-Smyth";
-    ASSERT_EQ(long_name.size(), 40u);
-    for (const ui::Size window : {ui::Size{800, 600}, {1280, 720}, {1920, 1080}}) {
-        SCOPED_TRACE(window.width);
-        resize(window);
-        context.settings.params.nickname = long_name;
-        GameScreen& table = open_table();
-        const ui::Label& name = *table.player_name_label[0];
-        const ui::Label& title = *table.player_title_label[0];
+TEST_F(TableTest, SeatLinesWrapAndAreSetAsSmallAsA40CharacterNameNeeds) {
+    const std::string long_names[] = {
+        "Bartholomew Fitzwilliam Montgomery-Smyth",
+        "欧阳巴塞洛缪菲茨威廉蒙哥马利史密斯欧阳巴塞洛缪菲茨威廉蒙哥马利史密斯欧阳巴塞洛缪"};
+    for (const std::string& long_name : long_names) {
+        ASSERT_EQ(utf8_length(long_name), 40u);
+        for (const ui::Size window :
+             {ui::Size{800, 600}, {1024, 768}, {1280, 720}, {1366, 768}, {1600, 900}, {1920, 1080}}) {
+            SCOPED_TRACE(testing::Message() << long_name << " at " << window.width << "x" << window.height);
+            resize(window);
+            context.settings.params.nickname = long_name;
+            GameScreen& table = open_table();
+            for (rules::Seat seat = 0; seat < rules::SEAT_COUNT; ++seat) {
+                SCOPED_TRACE(testing::Message() << "seat " << seat);
+                ui::Label& name = *table.player_name_label[seat];
+                name.set_text(long_name);
+                const ui::Label& title = *table.player_title_label[seat];
 
-        EXPECT_EQ(name.shown_text(), long_name);
-        EXPECT_GT(name.text_rect().height, 1.5 * name.shown_font_size());
-        const ui::Rect text = name.text_rect();
-        const ui::Rect shown = ui::Rect::at(name.to_window(text.pos()), text.size());
-        EXPECT_GE(shown.y, name.window_rect().y - 0.01);
-        EXPECT_LE(shown.top(), table.player_box[0]->window_rect().top() + 0.01);
-        EXPECT_LE(shown.right(), name.window_rect().right() + 0.01);
-        EXPECT_EQ(title.shown_font_size(), title.font_size());
+                EXPECT_EQ(name.shown_text(), long_name);
+                EXPECT_GT(name.text_rect().height, 1.5 * name.shown_font_size());
+                const ui::Rect text = name.text_rect();
+                const ui::Rect shown = ui::Rect::at(name.to_window(text.pos()), text.size());
+                EXPECT_NEAR(shown.y, name.window_rect().y, 0.01);
+                EXPECT_LE(shown.top(), table.player_box[seat]->window_rect().top() + 0.01);
+                EXPECT_GE(shown.x, name.window_rect().x - 0.01);
+                EXPECT_LE(shown.right(), name.window_rect().right() + 0.01);
+                EXPECT_EQ(title.shown_font_size(), title.font_size());
 
-        table.player_name_label[0]->set_text("Ann");
-        EXPECT_EQ(name.shown_font_size(), name.font_size());
+                name.set_text("Ann");
+                EXPECT_EQ(name.shown_font_size(), name.font_size());
+            }
+        }
     }
 }
 

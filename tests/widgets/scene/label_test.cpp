@@ -1,9 +1,11 @@
+#include <QFontMetricsF>
 #include <QTextLayout>
 #include <tuple>
 
 #include "tests/support/ui/ui_test.h"
 
 #include "common/text.h"
+#include "widgets/scene/fonts.h"
 #include "widgets/scene/markup.h"
 #include "widgets/scene/text_block.h"
 
@@ -47,6 +49,34 @@ TEST(Markup, StopsAtTheCharactersAllowedInTheStyleOfTheRunItCuts) {
 
 using LabelTest = test::UiTest;
 
+/// What a label of `width` that holds `lines` lines should show of `text`: the text itself if it fits,
+/// else the longest beginning that fits with an ellipsis, found by trying every length from the longest.
+std::string longest_beginning(const std::string& text, const QFont& font, double width, int lines) {
+    const auto fits = [&](const QString& shown) {
+        QTextLayout layout(shown, font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        option.setUseDesignMetrics(true);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        int count = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            ++count;
+        }
+        layout.endLayout();
+        return count <= lines;
+    };
+    const QString whole = QString::fromStdString(text);
+    if (fits(whole)) return text;
+    for (qsizetype length = whole.size(); length > 0; --length) {
+        QString shown = whole.left(length);
+        while (shown.back().isSpace()) shown.chop(1);
+        if (fits(shown + QChar(0x2026))) return (shown + QChar(0x2026)).toStdString();
+    }
+    return "…";
+}
+
 TEST_F(LabelTest, WithoutABoxTheTextOverflowsCentred) {
     auto& label = root.add<Label>({.size_hint = FIXED,
                                    .size = {20, 10},
@@ -81,6 +111,42 @@ TEST_F(LabelTest, WrapsFirstAndShortensOnlyWhatStillDoesNotFit) {
             EXPECT_GT(label.text_rect().width, 70);
         }
     }
+}
+
+TEST_F(LabelTest, ShortensToTheLongestBeginningThatFits) {
+    const std::string texts[] = {
+        "Connection error, please try again later",
+        "aaa bbb cccccc dddddd eeee ff",
+        "Alexandra Montgomery-Smyth",
+        "Bartholomew Fitzwilliam Montgomery-Smyth",
+        "连接错误，请稍后再试。服务器没有回应。",
+        "Nick 尼克 Fitzwilliam 菲茨威廉 Ann",
+    };
+    constexpr double FONT_SIZE = 15;
+    const QFont font = find_font("", FONT_SIZE);
+    const double line = QFontMetricsF(font).height();
+    int in_a_word = 0;
+    for (const std::string& text : texts) {
+        for (const double width : {55, 80, 120, 170}) {
+            for (const int lines : {1, 2}) {
+                SCOPED_TRACE(testing::Message() << text << ", " << width << " wide, " << lines << " lines");
+                const std::string expected = longest_beginning(text, font, width, lines);
+                auto& label = root.add<Label>({.size_hint = FIXED,
+                                               .size = {width, (lines + 0.5) * line},
+                                               .text = text,
+                                               .font_size = FONT_SIZE,
+                                               .text_box = TextBox::SIZE,
+                                               .shorten = true});
+                EXPECT_EQ(label.shown_text(), expected);
+                EXPECT_LE(label.text_rect().height, lines * line + 0.01);
+                const std::string kept = expected.substr(0, expected.rfind("…"));
+                in_a_word +=
+                    kept.size() < text.size() && std::isalpha(static_cast<unsigned char>(text[kept.size()]));
+            }
+        }
+    }
+    // Wrapping ends a line at a word, but what is kept of a text may end inside one.
+    EXPECT_GT(in_a_word, 10);
 }
 
 TEST_F(LabelTest, SetsSmallerWhatWrappingCannotFitAndShortensOnlyBelowTheSmallestSize) {

@@ -9,7 +9,18 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-using LoginPopup = test::SignInFixture;
+class LoginPopup : public test::SignInFixture {
+protected:
+    /// As wide as the message line, and between the rows above and below it.
+    void expect_inside_its_place(const ui::Label& line, std::string_view button_below) {
+        const ui::Rect text = line.text_rect();
+        const ui::Rect shown = ui::Rect::at(line.to_window(text.pos()), text.size());
+        EXPECT_GE(shown.x, line.window_rect().x - 0.01);
+        EXPECT_LE(shown.right(), line.window_rect().right() + 0.01);
+        EXPECT_GE(shown.y, user->get(button_below).window_rect().top() - 0.01);
+        EXPECT_LE(shown.top(), user->all<ui::TextInput>().at(0)->window_rect().y + 0.01);
+    }
+};
 
 TEST_F(LoginPopup, RegisterSignInRestartSignOut) {
     start();
@@ -92,17 +103,38 @@ TEST_F(LoginPopup, ALongRefusalWrapsInsideTheForm) {
 
         const ui::RoundedLabel& line = *user->all<ui::RoundedLabel>().at(0);
         ASSERT_EQ(line.text(), refusal);
-        const ui::Rect text = line.text_rect();
-        const ui::Rect shown = ui::Rect::at(line.to_window(text.pos()), text.size());
-        const ui::Rect room = line.window_rect();
-        EXPECT_GE(shown.x, room.x - 0.01);
-        EXPECT_LE(shown.right(), room.right() + 0.01);
-        EXPECT_GE(shown.y, room.y - 0.01);
-        EXPECT_LE(shown.top(), room.top() + 0.01);
+        expect_inside_its_place(line, "Register");
         EXPECT_LT(line.shown_font_size(), line.font_size());
         EXPECT_EQ(line.shown_text().ends_with("…"), words > 20);
         user->snapshot("long_refusal_" + std::to_string(words));
         press("Close");
+    }
+}
+
+TEST_F(LoginPopup, ItsOwnMessagesKeepTheirSizeAtEveryWindowSize) {
+    const test::Account ada = server.create_account();
+    for (const Language language : {Language::ENG, Language::CHN}) {
+        start(language);
+        const bool chinese = language == Language::CHN;
+        for (const ui::Size size : {ui::Size{800, 600}, {1280, 720}, {1920, 1080}}) {
+            SCOPED_TRACE(testing::Message() << language_name(language) << " " << size.width);
+            user->resize(size);
+            open_popup();
+            const ui::RoundedLabel& line = *user->all<ui::RoundedLabel>().at(0);
+            const auto expect_whole_and_full_size = [&] {
+                SCOPED_TRACE(line.text());
+                EXPECT_EQ(line.shown_text(), line.text());
+                EXPECT_EQ(line.shown_font_size(), line.font_size());
+                expect_inside_its_place(line, chinese ? "注册" : "Register");
+            };
+            expect_whole_and_full_size();
+            fill_in(ada.email, "x");
+            press(chinese ? "忘记密码" : "Forgot password");
+            ASSERT_THAT(line.text(), HasSubstr(chinese ? "如果已注册" : "If registered"));
+            expect_whole_and_full_size();
+            user->snapshot(fmt::format("login_messages_{}_{}", language_name(language), size.width));
+            press(chinese ? "关闭" : "Close");
+        }
     }
 }
 

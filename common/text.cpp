@@ -35,12 +35,16 @@ std::size_t character_length(std::string_view bytes) {
     return code >= SMALLEST[length] && code <= 0x10ffff && !surrogate ? length : 0;
 }
 
-/// Without the white space that `text` ends with.
-std::string_view without_white_space_at_end(std::string_view text) {
+enum class End { START, FINISH };
+
+/// Without the white space at one end of `text`.
+std::string_view without_white_space(std::string_view text, End end) {
     for (std::size_t before = 0; before != text.size();) {
         before = text.size();
-        for (const std::string_view space : WHITE_SPACE)
-            if (text.ends_with(space)) text.remove_suffix(space.size());
+        for (const std::string_view space : WHITE_SPACE) {
+            if (end == End::START && text.starts_with(space)) text.remove_prefix(space.size());
+            if (end == End::FINISH && text.ends_with(space)) text.remove_suffix(space.size());
+        }
     }
     return text;
 }
@@ -61,14 +65,7 @@ std::string form_unescape(std::string_view text) {
 }  // namespace
 
 std::string trim(std::string_view text) {
-    for (std::size_t before = 0; before != text.size();) {
-        before = text.size();
-        for (const std::string_view space : WHITE_SPACE) {
-            if (text.starts_with(space)) text.remove_prefix(space.size());
-            if (text.ends_with(space)) text.remove_suffix(space.size());
-        }
-    }
-    return std::string(text);
+    return std::string(without_white_space(without_white_space(text, End::START), End::FINISH));
 }
 
 std::string trim_end(std::string_view text, char c) {
@@ -111,7 +108,7 @@ std::string utf8_prefix(std::string_view text, std::size_t count) {
 std::string shortened(std::string_view text, std::size_t most) {
     const std::string prefix = utf8_prefix(text, most);
     if (prefix.size() == text.size()) return prefix;
-    return std::string(without_white_space_at_end(prefix)) + "\u2026";
+    return std::string(without_white_space(prefix, End::FINISH)) + "\u2026";
 }
 
 std::string isolate(std::string_view whole) {
